@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/page.h"
 
@@ -19,6 +20,16 @@ struct Pen {
 
 // Draws the string on the page with the pen, leaving the pen where the string ends.
 void draw_macro(Page& page, Pen& pen, std::string_view commands);
+
+// One drawn line of a string, in pixels, as the interpreter would plot it.
+struct MacroSegment {
+    int x1, y1, x2, y2;
+    int colour;
+};
+
+// The lines a string draws from the pen, without a page (paint commands are skipped);
+// used to turn small figures into vector drawings. The pen ends where the string ends.
+std::vector<MacroSegment> macro_segments(Pen& pen, std::string_view commands);
 
 // A number turned into text as the language does it: a blank before a non-negative number,
 // a minus sign before a negative one (" 12", "-3").
