@@ -15,7 +15,9 @@ struct Grid {
     // Columns 0..201 by rows 0..141; the ring (columns 0 and 201, rows 0 and 141) holds 0.
     std::array<std::uint8_t, (kColumns + 2) * (kRows + 2)> cells{};
 
-    static std::size_t index(int c, int r) { return std::size_t(r) * (kColumns + 2) + std::size_t(c); }
+    static std::size_t index(int c, int r) {
+        return std::size_t(r) * (kColumns + 2) + std::size_t(c);
+    }
     std::uint8_t at(int c, int r) const { return cells[index(c, r)]; }
     void store(int c, int r, std::uint8_t code) { cells[index(c, r)] = code; }
 

@@ -1,0 +1,7 @@
+#include "design/commands.h"
+
+namespace design {
+
+void HELP(Program&, const std::string&) {}
+
+}  // namespace design

@@ -1,0 +1,253 @@
+#include "design/program.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "design/cloth.h"
+#include "design/colour.h"
+#include "design/commands.h"
+#include "design/design_screen.h"
+#include "design/dialogs.h"
+#include "design/getends/getends.h"
+#include "design/keys/keys.h"
+#include "design/menu.h"
+#include "design/paint.h"
+#include "design/pen.h"
+#include "design/stitch.h"
+#include "design/view.h"
+
+namespace design {
+
+void NOADAPTER(Program& g) {
+    g.m.disarm();
+    g.m.text_mode();
+    g.m.cls();
+    print_at(g, 5, 5, g.p.adapter_line);
+    print_at(g, 6, 5, "Unable to run on this display.");
+    g.m.end(1);
+}
+
+int FILEMISSING(Program& g, const std::string& name) {
+    g.error_flag = 0;
+    g.arm_flag_trap();
+    g.m.open_read(name);
+    int missing = 1;
+    if (g.error_flag == 0) {
+        g.m.close();
+        missing = 0;
+    }
+    g.m.disarm();
+    return missing;
+}
+
+void STARTUP(Program& g) {
+    clear_grid(g);
+    const std::string comspec = g.m.env("COMSPEC");
+    if (FILEMISSING(g, comspec) == 1) {
+        g.m.print(comspec);
+        g.m.print(" NOT FOUND.  System will not run until this problem is resolved.");
+        g.m.end(1);
+    }
+    TITLE(g);
+    g.left_limit = 1;
+    g.right_limit = kColumns;
+    g.top_limit = 1;
+    g.bottom_limit = kRows;
+    g.print_type = "L";
+    g.colour = 0;
+    g.pen = PenState::Down;
+    g.mirror = false;
+    g.prev_c = g.prev_r = 1;
+    g.error_flag = 0;
+    g.menu = 0;
+    g.arrow_colour.fill(0);
+    g.arrow_colour[0] = g.arrow_colour[1] = 14;
+    clear_grid(g);
+    prepare_cloth_page(g, false);
+    DRAWSCREEN(g);
+    g.mouse_present = g.m.mouse(0).ax == -1 ? 1 : 0;
+    g.origin_c = g.origin_r = 1;
+    g.cursor_c = g.cursor_r = 1;
+    g.m.line(21, 21, 27, 25, 0);
+    g.m.line(27, 21, 21, 25, 0);
+}
+
+namespace {
+
+std::string format3(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%3d", v);
+    return buf;
+}
+
+void show_menu(Program& g, int menu) {
+    g.menu = menu;
+    SHOWMENU(g);
+}
+
+void show_help(Program& g) {
+    HELP(g, g.print_type);
+    GETCOMMAND(g);
+    g.m.cls();
+    DRAWSCREEN(g);
+    MOVEVIEW(g, g.origin_c, g.origin_r, g.cursor_c, g.cursor_r);
+}
+
+void exit_program(Program& g) {
+    if (YESNO(g, "Are you sure you want to exit ?") != "Y") return;
+    g.m.text_mode();
+    g.m.cls();
+    g.m.locate(1, 1);
+    g.m.end(0);
+}
+
+void dispatch(Program& g, const std::string& k) {
+    if (k == "!") return clear_pattern(g);
+    if (k == "?") return show_help(g);
+    if (k == "*1") {
+        g.cursor_c = g.origin_c + g.click_c;
+        g.cursor_r = g.origin_r + g.click_r;
+        return;
+    }
+    if (k == "*2") {
+        const int row = std::clamp(g.click_r, 1, g.p.max_origin_row);
+        return MOVEVIEW(g, g.origin_c, row, g.origin_c, row);
+    }
+    if (k == "*3") {
+        const int column = std::clamp(g.click_c, 1, g.p.max_origin_column);
+        return MOVEVIEW(g, column, g.origin_r, column, g.origin_r);
+    }
+    if (k.size() == 1) {
+        switch (k[0]) {
+            case 'A':
+                --g.cursor_c;
+                return;
+            case 'Q':
+                --g.cursor_c, --g.cursor_r;
+                return;
+            case 'Z':
+                --g.cursor_c, ++g.cursor_r;
+                return;
+            case 'D':
+                ++g.cursor_c;
+                return;
+            case 'E':
+                ++g.cursor_c, --g.cursor_r;
+                return;
+            case 'C':
+                ++g.cursor_c, ++g.cursor_r;
+                return;
+            case 'W':
+                --g.cursor_r;
+                return;
+            case 'X':
+                ++g.cursor_r;
+                return;
+            case kEscape:
+                return exit_program(g);
+            case 'S':
+                return SAVEPAT(g);
+            case 'L':
+                return DISK(g, 0);
+            case 'I':
+                return DISK(g, 1);
+            case 'N':
+                leave_drawing_modes(g);
+                return COPYMOVE(g);
+            case 'T':
+                return VIEWCLOTH(g);
+            case 'O':
+                return PICKCOLOR(g);
+            case 'B':
+                if (YESNO(g, "Are you sure you want to paint ? ") == "Y")
+                    PAINTFROM(g, g.cursor_c, g.cursor_r);
+                return;
+            case 'P':
+                return PENTOGGLE(g);
+            case '1':
+                return show_menu(g, 5);
+            case 'F':
+                return show_menu(g, 1);
+            case 'M':
+                return show_menu(g, 0);
+            case 'G':
+                return show_menu(g, 2);
+            case 'H':
+                return show_menu(g, 3);
+            case 'U':
+                return show_menu(g, 4);
+            case 'R':
+                return PRINTPAT(g);
+            case 'V':
+                return MIRRORTOGGLE(g);
+            case 'J':
+                leave_drawing_modes(g);
+                return MOVEVIEW(g, -1, 0, 0, 0);
+            case 'K':
+                leave_drawing_modes(g);
+                return CENTER(g);
+            case '/':
+                return RUNSETUP(g);
+            default:
+                return;
+        }
+    }
+}
+
+void scroll_at_edges(Program& g) {
+    bool moved = false;
+    int nc = g.origin_c, nr = g.origin_r;
+    if (g.cursor_c == g.origin_c + g.p.view_columns) nc = g.origin_c + 5, moved = true;
+    if (g.cursor_c == g.origin_c - 1) nc = g.origin_c - 5, moved = true;
+    if (g.cursor_r == g.origin_r + g.p.view_rows) nr = g.origin_r + 4, moved = true;
+    if (g.cursor_r == g.origin_r - 1) nr = g.origin_r - 4, moved = true;
+    if (!moved) return;
+    nc = std::clamp(nc, 1, g.p.max_origin_column);
+    nr = std::clamp(nr, 1, g.p.max_origin_row);
+    MOVEVIEW(g, nc, nr, g.cursor_c, g.cursor_r);
+}
+
+}  // namespace
+
+void run_command(Program& g, const std::string& command) {
+    g.prev_c = g.cursor_c;
+    g.prev_r = g.cursor_r;
+    DRAWCELL(g, g.cursor_c, g.cursor_r);
+    dispatch(g, command);
+    if (g.cursor_c > g.right_limit || g.cursor_c < g.left_limit || g.cursor_r < g.top_limit ||
+        g.cursor_r > g.bottom_limit) {
+        g.move_ok = false;
+        g.cursor_c = g.prev_c;
+        g.cursor_r = g.prev_r;
+        ERRBEEP(g);
+    }
+    if (g.move_ok) {
+        scroll_at_edges(g);
+        if (g.pen == PenState::Down) {
+            PLACESTITCH(g, g.cursor_c, g.cursor_r, g.colour);
+            if (g.mirror) PLACESTITCH(g, 2 * g.right_limit - g.cursor_c, g.cursor_r, g.colour);
+        }
+    }
+    DRAWCURSOR(g);
+}
+
+void run(Program& g) {
+    STARTUP(g);
+    for (;;) {
+        g.move_ok = true;
+        g.m.color(14, 0);
+        g.m.locate(g.p.status_row, g.p.status_column);
+        g.m.print("X = " + format3(g.cursor_c) + "  Y = " + format3(g.cursor_r));
+        run_command(g, GETCOMMAND(g));
+    }
+}
+
+int run_build(const profiles::Profile& profile) {
+    return screen::run_program([&profile](screen::Machine& machine) {
+        auto program = std::make_unique<Program>(machine, profile);
+        run(*program);
+    });
+}
+
+}  // namespace design

@@ -1,0 +1,28 @@
+#include "design/stitch.h"
+
+#include "design/getends/getends.h"
+#include "design/view.h"
+#include "screen/draw_macro.h"
+
+namespace design {
+
+using screen::num_text;
+
+void draw_cloth_mark(Program& g, int c, int r, int k) {
+    std::string s = "BM" + num_text(3 * c + 16) + "," + num_text(2 * r + 30);
+    g.m.draw(s);
+    std::string mark = " C" + num_text(k) + " R2 U1 L2";
+    if (k == 15) mark += " C0 F1 ";
+    g.m.draw(mark);
+}
+
+void PLACESTITCH(Program& g, int c, int r, int k) {
+    if (in_view(g, c, r)) draw_cell_code(g, c, r, k);
+    TALLYCELL(g, c, r, k);
+    g.grid.store(c, r, std::uint8_t(k));
+    g.m.screen(g.p.design_mode, 1, 0);
+    draw_cloth_mark(g, c, r, k);
+    g.m.screen(g.p.design_mode, 0);
+}
+
+}  // namespace design

@@ -1,0 +1,50 @@
+// The design view: the window of 50 x 46 cells onto the grid, its cells, the cursor cross,
+// the scroll thumbs, and PICKCORNER, the modal pointer on the cloth picture.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "design/state.h"
+
+namespace design {
+
+struct CellBox {
+    int x1, y1, x2, y2;
+};
+
+CellBox cell_box(const Program& g, int c, int r);
+bool in_view(const Program& g, int c, int r);
+// The colour of the cursor cross and the arrow pointer over a cell of this code.
+int arrow_colour_of(const Program& g, int code);
+
+// Draws the cell box of (c, r) as code k would show.
+void draw_cell_code(Program& g, int c, int r, int k);
+void DRAWCELL(Program& g, int c, int r);
+void DRAWCURSOR(Program& g);
+
+// New origin (p, q), or p = -1 for jump mode; cursor (r, s).
+void MOVEVIEW(Program& g, int p, int q, int r, int s);
+
+// Thumb offsets for a view origin.
+int vertical_thumb(int origin_row);
+int horizontal_thumb(int origin_column);
+
+enum class PickMode { Arrow, Box };
+
+// The modal pointer on the cloth page; leaves its result in g.pick_c, g.pick_r (column 0:
+// cancelled).
+void PICKCORNER(Program& g, int rmin, int rmax, int cmax, int cmin, int start_c, int start_r,
+                std::string_view prompt, PickMode mode);
+
+// The arrow pointer on the cloth page at cell (c, r) in the given colour; the block under it
+// is saved in g.arrow_block first.
+void draw_arrow(Program& g, int c, int r, int colour);
+void restore_arrow(Program& g, int c, int r);
+
+// A dashed outline (black and white dashes of 8 pixels) with the strips under its edges
+// saved, and its erasing by putting the strips back.
+void draw_dashed_outline(Program& g, EdgeStrips& strips, int x1, int y1, int x2, int y2);
+void erase_dashed_outline(Program& g, const EdgeStrips& strips, int x1, int y1, int x2, int y2);
+
+}  // namespace design

@@ -1,0 +1,25 @@
+#include "profiles/profile.h"
+
+namespace profiles {
+
+const Profile& ega_profile() {
+    static const Profile profile{
+        .kind = Kind::Ega,
+        .program_name = "NPCOLOR",
+        .design_mode = screen::ModeId::Ega,
+        .adapter_line = "This installation of Needlepad requires an EGA Graphics Display.",
+        .view_columns = 50,
+        .view_rows = 46,
+        .max_origin_column = 151,
+        .max_origin_row = 95,
+        .pitch_x = 8,
+        .pitch_y = 6,
+        .cell_w = 6,
+        .cell_h = 4,
+        .status_row = 23,
+        .status_column = 61,
+    };
+    return profile;
+}
+
+}  // namespace profiles
