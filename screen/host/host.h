@@ -28,7 +28,7 @@ struct HostView {
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Called at every input poll, before the services answer it. The host shows the visible
@@ -53,6 +53,10 @@ public:
 
     // The program is ending; show the final picture if there is one.
     virtual void finish(HostView view) = 0;
+
+    // False when the host has no screen to show graphics on (the SDL host when no display
+    // could be opened); the machine then offers text mode only, as with adapter "none".
+    virtual bool has_display() const { return true; }
 };
 
 // Builds the host named by NEEDLEPAD_HOST ("sdl" by default, or "headless" with the script
