@@ -28,7 +28,7 @@ struct HostView {
 };
 
 class Host {
-  public:
+public:
     virtual ~Host() = default;
 
     // Called at every input poll, before the services answer it. The host shows the visible
