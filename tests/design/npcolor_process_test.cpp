@@ -1,0 +1,106 @@
+// NPCOLOR run as a process on the headless host: start-up failures, the refused move, the
+// exit question, and the cloth page as start-up leaves it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/design/support/process.h"
+#include "tests/design/support/session.h"
+#include "tests/support/png_read.h"
+
+namespace {
+
+using testing_support::built_program;
+using testing_support::make_temp_folder;
+using testing_support::run_process;
+
+class NpcolorProcess : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = make_temp_folder("npcolor");
+        if (std::filesystem::exists(logo_source()))
+            std::filesystem::copy_file(logo_source(), folder / "LOGO.HQW");
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    static std::filesystem::path logo_source() {
+        return std::string(NEEDLEPAD_SOURCE_DIR) + "/data/LOGO.HQW";
+    }
+    testing_support::ProcessResult run(const std::string& script,
+                                       std::map<std::string, std::string> env = {}) {
+        if (!env.count("COMSPEC")) env["COMSPEC"] = "/bin/sh";
+        return run_process(built_program("NPCOLOR"), folder, env, script);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(NpcolorProcess, MissingShellPrintsItsValueAndEnds) {
+    const auto r = run("key Space\n", {{"COMSPEC", "/no/such/COMMAND.COM"}});
+    EXPECT_EQ(r.status, 1);
+    // The text mode screen wraps the message after 80 columns.
+    const std::string message =
+        "/no/such/COMMAND.COM NOT FOUND.  System will not run until this problem is resolved.";
+    std::string first = message.substr(0, 80);
+    while (!first.empty() && first.back() == ' ') first.pop_back();
+    EXPECT_EQ(r.out, first + "\n" + message.substr(80) + "\n");
+}
+
+TEST_F(NpcolorProcess, HerculesAdapterGetsTheEgaMessage) {
+    const auto r = run("key Space\n", {{"NEEDLEPAD_ADAPTER", "hercules"}});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "\n\n\n\n    This installation of Needlepad requires an EGA Graphics Display.\n"
+              "    Unable to run on this display.\n");
+}
+
+TEST_F(NpcolorProcess, RefusedMoveAtColumnOneBeepsThreeTones) {
+    std::filesystem::path tones = folder / "tones.log";
+    const auto r = run(std::string(testing_support::kSkipTitle) + "key Left\nkey Esc\nkey y\n",
+                       {{"NEEDLEPAD_TONES", tones.string()}});
+    EXPECT_EQ(r.status, 0);
+    std::ifstream in(tones);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ(ss.str(), "700 1\n800 1\n750 1\n");
+}
+
+TEST_F(NpcolorProcess, ExitQuestionAnsweredNoKeepsRunning) {
+    const auto r = run(std::string(testing_support::kSkipTitle) + "key Esc\nkey n\n");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("script"), std::string::npos) << r.err;
+}
+
+TEST_F(NpcolorProcess, ExitQuestionAnsweredYesEndsWithStatusZeroAndBlankScreen) {
+    const auto r = run(std::string(testing_support::kSkipTitle) + "key Esc\nkey Y\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(NpcolorProcess, ClothPageAtStartShowsTheFrame) {
+    const auto r = run(std::string(testing_support::kSkipTitle) + "shot cloth.png 1\n");
+    EXPECT_EQ(r.status, 3);
+    const auto png = testsupport::read_png((folder / "cloth.png").string());
+    ASSERT_TRUE(png);
+    ASSERT_EQ(png->width, 640);
+    ASSERT_EQ(png->height, 350);
+    constexpr std::uint32_t brown = 0xAA5500, white = 0xFFFFFF, black = 0x000000;
+    // The brown band from (0,12) to (639,326), the black inner edge 18 pixels in, white inside.
+    EXPECT_EQ(png->at(0, 12), brown);
+    EXPECT_EQ(png->at(639, 326), brown);
+    EXPECT_EQ(png->at(5, 100), brown);
+    EXPECT_EQ(png->at(18, 100), black);
+    EXPECT_EQ(png->at(619, 100), black);
+    EXPECT_EQ(png->at(100, 30), black);
+    EXPECT_EQ(png->at(100, 311), black);
+    EXPECT_EQ(png->at(100, 100), white);
+    EXPECT_EQ(png->at(19, 31), white);
+    EXPECT_EQ(png->at(618, 310), white);
+    // Above and below the frame the page is black.
+    EXPECT_EQ(png->at(100, 5), black);
+    EXPECT_EQ(png->at(100, 340), black);
+    // The corner bevel runs diagonally from the inner corner towards the outer one.
+    EXPECT_EQ(png->at(10, 22), black);
+}
+
+}  // namespace

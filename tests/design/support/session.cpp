@@ -1,0 +1,69 @@
+#include "tests/design/support/session.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "design/program.h"
+
+namespace testing_support {
+
+std::filesystem::path make_temp_folder(const std::string& tag) {
+    std::random_device rd;
+    const auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto p = base / ("needlepad-" + tag + "-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(p)) return p;
+    }
+}
+
+Session::Session(const std::string& script, SessionOptions options) {
+    folder_ = make_temp_folder("session");
+    host_ = std::make_unique<screen::HeadlessHost>(script);
+    screen::MachineOptions mo;
+    mo.adapter = options.adapter;
+    mo.mouse_installed = options.mouse;
+    mo.folder = folder_.string();
+    mo.tone_log = (folder_ / "tones.log").string();
+    auto env = options.env;
+    if (!env.count("COMSPEC")) env["COMSPEC"] = "/bin/sh";
+    mo.getenv = [env](std::string_view name) {
+        auto it = env.find(std::string(name));
+        return it == env.end() ? std::string() : it->second;
+    };
+    machine_ = std::make_unique<screen::Machine>(*host_, std::move(mo));
+    const profiles::Profile& profile = options.profile ? *options.profile : profiles::ega_profile();
+    program_ = std::make_unique<design::Program>(*machine_, profile);
+}
+
+Session::~Session() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+}
+
+int Session::call(const std::function<void(design::Program&)>& body) {
+    try {
+        body(*program_);
+    } catch (const screen::ProgramEnd& end) {
+        return end.status;
+    }
+    return -1;
+}
+
+void Session::startup() {
+    call([](design::Program& g) { design::STARTUP(g); });
+}
+
+int Session::run() {
+    return call([](design::Program& g) { design::run(g); });
+}
+
+std::vector<std::pair<int, int>> Session::tones() const {
+    std::vector<std::pair<int, int>> out;
+    std::ifstream in(folder_ / "tones.log");
+    int f = 0, t = 0;
+    while (in >> f >> t) out.emplace_back(f, t);
+    return out;
+}
+
+}  // namespace testing_support
