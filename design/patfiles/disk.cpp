@@ -4,7 +4,5 @@ namespace design {
 
 void DISK(Program&, int) {}
 void SAVEPAT(Program&) {}
-void PRINTPAT(Program&) {}
-void RUNSETUP(Program&) {}
 
 }  // namespace design

@@ -1,0 +1,7 @@
+#include "design/commands.h"
+
+namespace design {
+
+void RUNSETUP(Program&) {}
+
+}  // namespace design
