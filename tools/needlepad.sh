@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Sets up everything Needlepad needs on a Debian machine, builds it, and then runs the
+# program or the tests.
+#
+#   tools/needlepad.sh run    build, prepare the working folder run/, start NPSTART there
+#   tools/needlepad.sh test   build with the sanitizers and run every test
+#   tools/needlepad.sh build  build only (Release, in build/)
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$here"
+
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libcairo2-dev
+          googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+          clang libclang-rt-14-dev)
+
+install_packages() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() {  # build DIR CMAKE-ARGS...
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-run}" in
+run)
+    install_packages
+    build build -DCMAKE_BUILD_TYPE=Release -DNEEDLEPAD_TESTS=OFF -DNEEDLEPAD_BENCH=OFF
+    mkdir -p run
+    [ -e run/LOGO.HQW ] || cp data/LOGO.HQW run/
+    cd run
+    exec ../build/bin/NPSTART
+    ;;
+build)
+    install_packages
+    build build -DCMAKE_BUILD_TYPE=Release -DNEEDLEPAD_TESTS=OFF -DNEEDLEPAD_BENCH=OFF
+    ;;
+test)
+    install_packages
+    build build-test -DCMAKE_BUILD_TYPE=Debug -DNEEDLEPAD_SANITIZE=ON -DNEEDLEPAD_BENCH=OFF
+    cd build-test
+    ctest --output-on-failure -j "$jobs"
+    ;;
+*)
+    echo "usage: tools/needlepad.sh run|test|build" >&2
+    exit 2
+    ;;
+esac
