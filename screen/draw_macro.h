@@ -25,6 +25,7 @@ void draw_macro(Page& page, Pen& pen, std::string_view commands);
 struct MacroSegment {
     int x1, y1, x2, y2;
     int colour;
+    bool operator==(const MacroSegment&) const = default;
 };
 
 // The lines a string draws from the pen, without a page (paint commands are skipped);

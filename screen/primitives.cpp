@@ -1,0 +1,214 @@
+// Drawing primitives on a page of palette indices.
+#include "screen/primitives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace screen {
+
+namespace {
+
+// A solid run of pixels on one row, clipped to the page.
+void hline(Page& page, int xa, int xb, int y, std::uint8_t c) {
+    if (y < 0 || y >= page.height) return;
+    if (xa > xb) std::swap(xa, xb);
+    xa = std::max(xa, 0);
+    xb = std::min(xb, page.width - 1);
+    if (xa > xb) return;
+    std::memset(&page.ref(xa, y), c, std::size_t(xb - xa + 1));
+}
+
+// Bresenham line. `bit` counts plotted positions (also those off the page) so that a
+// style pattern can run on from one line into the next.
+void styled_line(Page& page, int x1, int y1, int x2, int y2, std::uint8_t c, std::uint16_t style,
+                 int& bit) {
+    if (style == kSolid && y1 == y2) {
+        hline(page, x1, x2, y1, c);
+        bit += std::abs(x2 - x1) + 1;
+        return;
+    }
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1;
+    int y = y1;
+    for (;;) {
+        if (((style >> (15 - (bit & 15))) & 1) != 0 && page.inside(x, y)) page.ref(x, y) = c;
+        ++bit;
+        if (x == x2 && y == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+}  // namespace
+
+void pset(Page& page, int x, int y, int colour) {
+    if (page.inside(x, y)) page.ref(x, y) = page.clamp(colour);
+}
+
+void line(Page& page, int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
+    int bit = 0;
+    styled_line(page, x1, y1, x2, y2, page.clamp(colour), style, bit);
+}
+
+// The outline runs clockwise from the top-left corner: top edge, right, bottom, left. Each
+// corner belongs to the edge that reaches it first, so every outline pixel takes exactly one
+// style bit and a dash pattern runs on unbroken round the corners.
+void box(Page& page, int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
+    const int l = std::min(x1, x2), r = std::max(x1, x2);
+    const int t = std::min(y1, y2), b = std::max(y1, y2);
+    const std::uint8_t c = page.clamp(colour);
+    int bit = 0;
+    if (l == r || t == b) {  // a flat box is a single line
+        styled_line(page, l, t, r, b, c, style, bit);
+        return;
+    }
+    styled_line(page, l, t, r, t, c, style, bit);
+    styled_line(page, r, t + 1, r, b, c, style, bit);
+    styled_line(page, r - 1, b, l, b, c, style, bit);
+    if (b - 1 >= t + 1) styled_line(page, l, b - 1, l, t + 1, c, style, bit);
+}
+
+void fill_box(Page& page, int x1, int y1, int x2, int y2, int colour) {
+    const std::uint8_t c = page.clamp(colour);
+    const int t = std::max(std::min(y1, y2), 0);
+    const int b = std::min(std::max(y1, y2), page.height - 1);
+    for (int y = t; y <= b; ++y) hline(page, x1, x2, y, c);
+}
+
+// Scanline fill with an explicit stack of seeds. A visited mask records the pixels already
+// taken, since pixels of the fill colour are recoloured too and so cannot mark the region.
+void paint(Page& page, int x, int y, int colour, int border) {
+    if (!page.inside(x, y)) return;
+    const std::uint8_t c = page.clamp(colour);
+    const std::uint8_t stop = page.clamp(border);
+    const int w = page.width;
+    const int h = page.height;
+    std::uint8_t* px = page.px.data();
+    if (px[std::size_t(y) * w + x] == stop) return;
+
+    std::vector<std::uint8_t> taken(page.px.size(), 0);
+    auto open = [&](std::size_t i) { return taken[i] == 0 && px[i] != stop; };
+
+    struct Seed {
+        int x, y;
+    };
+    std::vector<Seed> stack;
+    stack.reserve(256);
+    stack.push_back({x, y});
+
+    // Pushes one seed for every run of open pixels of row `ny` within [l, r].
+    auto scan_row = [&](int ny, int l, int r) {
+        const std::size_t row = std::size_t(ny) * w;
+        int sx = l;
+        while (sx <= r) {
+            while (sx <= r && !open(row + sx)) ++sx;
+            if (sx > r) break;
+            stack.push_back({sx, ny});
+            while (sx <= r && open(row + sx)) ++sx;
+        }
+    };
+
+    while (!stack.empty()) {
+        const Seed s = stack.back();
+        stack.pop_back();
+        const std::size_t row = std::size_t(s.y) * w;
+        if (!open(row + s.x)) continue;
+        int l = s.x;
+        while (l > 0 && open(row + l - 1)) --l;
+        int r = s.x;
+        while (r < w - 1 && open(row + r + 1)) ++r;
+        std::memset(&taken[row + l], 1, std::size_t(r - l + 1));
+        std::memset(px + row + l, c, std::size_t(r - l + 1));
+        if (s.y > 0) scan_row(s.y - 1, l, r);
+        if (s.y < h - 1) scan_row(s.y + 1, l, r);
+    }
+}
+
+// Midpoint ellipse, in integers scaled by 4 so the half-pixel offsets stay exact.
+void ellipse(Page& page, int cx, int cy, int r, double aspect, int colour) {
+    if (r < 0) return;
+    const std::uint8_t c = page.clamp(colour);
+    const long long rx = r;
+    const long long ry = std::llround(std::abs(double(r) * aspect));
+    auto plot4 = [&](long long x, long long y) {
+        const int xs[2] = {int(cx + x), int(cx - x)};
+        const int ys[2] = {int(cy + y), int(cy - y)};
+        for (int yy : ys)
+            for (int xx : xs)
+                if (page.inside(xx, yy)) page.ref(xx, yy) = c;
+    };
+    if (rx == 0 || ry == 0) {  // a flat ellipse is a line through the centre
+        int bit = 0;
+        styled_line(page, int(cx - rx), int(cy - ry), int(cx + rx), int(cy + ry), c, kSolid, bit);
+        return;
+    }
+    const long long rx2 = rx * rx, ry2 = ry * ry;
+    long long x = 0, y = ry;
+    // Region 1: the slope is shallower than -1; step x, sometimes y.
+    long long d = 4 * ry2 - 4 * rx2 * ry + rx2;  // 4 * (ry2 - rx2*ry + rx2/4)
+    while (ry2 * x < rx2 * y) {
+        plot4(x, y);
+        ++x;
+        if (d < 0) {
+            d += 4 * (2 * ry2 * x + ry2);
+        } else {
+            --y;
+            d += 4 * (2 * ry2 * x - 2 * rx2 * y + ry2);
+        }
+    }
+    // Region 2: steeper; step y, sometimes x. d = 4 * (ry2 (x+1/2)^2 + rx2 (y-1)^2 - rx2 ry2).
+    d = ry2 * (2 * x + 1) * (2 * x + 1) + 4 * rx2 * (y - 1) * (y - 1) - 4 * rx2 * ry2;
+    while (y >= 0) {
+        plot4(x, y);
+        --y;
+        if (d > 0) {
+            d += 4 * (rx2 - 2 * rx2 * y);
+        } else {
+            ++x;
+            d += 4 * (2 * ry2 * x - 2 * rx2 * y + rx2);
+        }
+    }
+}
+
+Block save_block(const Page& page, int x1, int y1, int x2, int y2) {
+    const int l = std::min(x1, x2), t = std::min(y1, y2);
+    Block block;
+    block.width = std::abs(x2 - x1) + 1;
+    block.height = std::abs(y2 - y1) + 1;
+    block.px.assign(std::size_t(block.width) * block.height, 0);
+    for (int by = 0; by < block.height; ++by) {
+        const int y = t + by;
+        if (y < 0 || y >= page.height) continue;
+        const int xa = std::max(l, 0), xb = std::min(l + block.width - 1, page.width - 1);
+        if (xa > xb) continue;
+        std::memcpy(&block.px[std::size_t(by) * block.width + (xa - l)],
+                    &page.px[std::size_t(y) * page.width + xa], std::size_t(xb - xa + 1));
+    }
+    return block;
+}
+
+void restore_block(Page& page, const Block& block, int x, int y) {
+    const int xa = std::max(x, 0), xb = std::min(x + block.width - 1, page.width - 1);
+    if (xa > xb) return;
+    for (int by = 0; by < block.height; ++by) {
+        const int py = y + by;
+        if (py < 0 || py >= page.height) continue;
+        std::memcpy(&page.ref(xa, py), &block.px[std::size_t(by) * block.width + (xa - x)],
+                    std::size_t(xb - xa + 1));
+    }
+}
+
+}  // namespace screen
