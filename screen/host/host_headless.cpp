@@ -45,6 +45,12 @@ void HeadlessHost::poll(PollKind kind, HostView view) {
         exhausted_ = true;
         return;
     }
+    if (kind == PollKind::MouseStatus || kind == PollKind::MousePresses) {
+        // A mouse query right after the last key stroke belongs to the same wait for input
+        // (a prompt polls the keys, then the mouse): only a key poll, or a wait that polls
+        // the mouse alone for ever, ends the run.
+        if (++mouse_polls_at_end_ <= kStallLimit) return;
+    }
     std::fputs("needlepad: script ended while the program waited for input\n", stderr);
     throw ProgramEnd{3};
 }

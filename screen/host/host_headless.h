@@ -49,6 +49,7 @@ class HeadlessHost : public Host {
     std::uint64_t applied_at_ = 0;  // the poll that handed the pending input over
     double now_ = 0.0;
     bool exhausted_ = false;
+    std::uint64_t mouse_polls_at_end_ = 0;  // mouse polls since the script was used up
 };
 
 }  // namespace screen

@@ -31,7 +31,8 @@ TEST_F(DesignScreen, BackgroundAndDesignAreaFrame) {
     EXPECT_EQ(p().at(423, 150), 8) << "right band dark";
     EXPECT_EQ(p().at(16, 150), 7) << "left band light";
     EXPECT_EQ(p().at(200, 299), 7) << "bottom band light";
-    EXPECT_EQ(p().at(16, 16), 0) << "corner bevel";
+    // The corner bevel crosses the top-left band diagonally.
+    EXPECT_GE(testing_support::count_colour(p(), 15, 16, 19, 19, 0), 4);
 }
 
 TEST_F(DesignScreen, EmptyGridWithItsLines) {

@@ -86,8 +86,11 @@ TEST_F(NpcolorProcess, ClothPageAtStartShowsTheFrame) {
     ASSERT_EQ(png->height, 350);
     constexpr std::uint32_t brown = 0xAA5500, white = 0xFFFFFF, black = 0x000000;
     // The brown band from (0,12) to (639,326), the black inner edge 18 pixels in, white inside.
-    EXPECT_EQ(png->at(0, 12), brown);
-    EXPECT_EQ(png->at(639, 326), brown);
+    EXPECT_EQ(png->at(0, 100), brown);
+    EXPECT_EQ(png->at(639, 200), brown);
+    EXPECT_EQ(png->at(300, 12), brown);
+    EXPECT_EQ(png->at(300, 326), brown);
+    EXPECT_EQ(png->at(0, 12), black) << "the bevel reaches the outer corner";
     EXPECT_EQ(png->at(5, 100), brown);
     EXPECT_EQ(png->at(18, 100), black);
     EXPECT_EQ(png->at(619, 100), black);
