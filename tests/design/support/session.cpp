@@ -19,6 +19,10 @@ std::filesystem::path make_temp_folder(const std::string& tag) {
 
 Session::Session(const std::string& script, SessionOptions options) {
     folder_ = make_temp_folder("session");
+    // The program's working folder holds the logo file, as the installed one does.
+    const std::filesystem::path logo = std::string(NEEDLEPAD_SOURCE_DIR) + "/data/LOGO.HQW";
+    if (options.with_logo && std::filesystem::exists(logo))
+        std::filesystem::copy_file(logo, folder_ / "LOGO.HQW");
     host_ = std::make_unique<screen::HeadlessHost>(script);
     screen::MachineOptions mo;
     mo.adapter = options.adapter;

@@ -22,6 +22,7 @@ struct SessionOptions {
     // Environment seen by the program; COMSPEC is set to /bin/sh unless given here.
     std::map<std::string, std::string> env;
     const profiles::Profile* profile = nullptr;  // EGA when null
+    bool with_logo = true;                       // LOGO.HQW copied into the folder
 };
 
 // The two keys that pass the title pages.
