@@ -173,7 +173,9 @@ std::vector<MacroSegment> macro_segments(Pen& pen, std::string_view commands) {
 }
 
 std::string num_text(int value) {
-    return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
+    std::string text = value >= 0 ? std::string(1, ' ') : std::string();
+    text.append(std::to_string(value));
+    return text;
 }
 
 }  // namespace screen

@@ -2,9 +2,11 @@
 #include "screen/primitives.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace screen {
 
@@ -85,39 +87,70 @@ void fill_box(Page& page, int x1, int y1, int x2, int y2, int colour) {
     const std::uint8_t c = page.clamp(colour);
     const int t = std::max(std::min(y1, y2), 0);
     const int b = std::min(std::max(y1, y2), page.height - 1);
+    if (t > b) return;
+    if (std::min(x1, x2) <= 0 && std::max(x1, x2) >= page.width - 1) {
+        // Whole rows are one run of memory.
+        std::memset(&page.ref(0, t), c, std::size_t(b - t + 1) * page.width);
+        return;
+    }
     for (int y = t; y <= b; ++y) hline(page, x1, x2, y, c);
 }
 
-// Scanline fill with an explicit stack of seeds. A visited mask records the pixels already
-// taken, since pixels of the fill colour are recoloured too and so cannot mark the region.
+namespace {
+
+// First index in [i, end) whose mask byte differs from `value` (0 or 1), or `end`. Reads
+// eight mask bytes at a time where it can.
+std::size_t skip_run(const std::uint8_t* mask, std::size_t i, std::size_t end, std::uint8_t value) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t same = value ? 0x0101010101010101ULL : 0;
+        while (i + 8 <= end) {
+            std::uint64_t word;
+            std::memcpy(&word, mask + i, 8);
+            if (const std::uint64_t diff = word ^ same; diff != 0)
+                return i + std::size_t(std::countr_zero(diff) / 8);
+            i += 8;
+        }
+    }
+    while (i < end && mask[i] == value) ++i;
+    return i;
+}
+
+}  // namespace
+
+// Scanline fill with an explicit stack of seeds. The mask starts as "is border" and gains
+// every pixel taken, so pixels already of the fill colour are recoloured too and no pixel is
+// taken twice.
 void paint(Page& page, int x, int y, int colour, int border) {
     if (!page.inside(x, y)) return;
     const std::uint8_t c = page.clamp(colour);
     const std::uint8_t stop = page.clamp(border);
-    const int w = page.width;
+    const std::size_t w = std::size_t(page.width);
     const int h = page.height;
-    std::uint8_t* px = page.px.data();
-    if (px[std::size_t(y) * w + x] == stop) return;
+    std::uint8_t* const px = page.px.data();
+    if (px[std::size_t(y) * w + std::size_t(x)] == stop) return;
 
-    std::vector<std::uint8_t> taken(page.px.size(), 0);
-    auto open = [&](std::size_t i) { return taken[i] == 0 && px[i] != stop; };
+    const std::size_t n = page.px.size();
+    const auto mask_store = std::make_unique_for_overwrite<std::uint8_t[]>(n);
+    std::uint8_t* const mask = mask_store.get();
+    for (std::size_t i = 0; i < n; ++i) mask[i] = px[i] == stop ? 1 : 0;
 
     struct Seed {
-        int x, y;
+        std::size_t x;
+        int y;
     };
     std::vector<Seed> stack;
     stack.reserve(256);
-    stack.push_back({x, y});
+    stack.push_back({std::size_t(x), y});
 
     // Pushes one seed for every run of open pixels of row `ny` within [l, r].
-    auto scan_row = [&](int ny, int l, int r) {
-        const std::size_t row = std::size_t(ny) * w;
-        int sx = l;
+    auto scan_row = [&stack, mask, w](int ny, std::size_t l, std::size_t r) {
+        const std::uint8_t* row = mask + std::size_t(ny) * w;
+        std::size_t sx = l;
         while (sx <= r) {
-            while (sx <= r && !open(row + sx)) ++sx;
+            sx = skip_run(row, sx, r + 1, 1);
             if (sx > r) break;
             stack.push_back({sx, ny});
-            while (sx <= r && open(row + sx)) ++sx;
+            sx = skip_run(row, sx, r + 1, 0);
         }
     };
 
@@ -125,13 +158,12 @@ void paint(Page& page, int x, int y, int colour, int border) {
         const Seed s = stack.back();
         stack.pop_back();
         const std::size_t row = std::size_t(s.y) * w;
-        if (!open(row + s.x)) continue;
-        int l = s.x;
-        while (l > 0 && open(row + l - 1)) --l;
-        int r = s.x;
-        while (r < w - 1 && open(row + r + 1)) ++r;
-        std::memset(&taken[row + l], 1, std::size_t(r - l + 1));
-        std::memset(px + row + l, c, std::size_t(r - l + 1));
+        if (mask[row + s.x] != 0) continue;
+        std::size_t l = s.x;
+        while (l > 0 && mask[row + l - 1] == 0) --l;
+        const std::size_t r = skip_run(mask + row, s.x, w, 0) - 1;
+        std::memset(mask + row + l, 1, r - l + 1);
+        std::memset(px + row + l, c, r - l + 1);
         if (s.y > 0) scan_row(s.y - 1, l, r);
         if (s.y < h - 1) scan_row(s.y + 1, l, r);
     }
