@@ -162,8 +162,15 @@ std::optional<KeyStroke> key_from_name(std::string_view name) {
     for (const NamedKey& named : kNamedKeys) {
         if (named.name == name) return named.key;
     }
-    for (int n = 1; n <= 10; ++n) {
-        if (name == "F" + std::to_string(n)) return KeyStroke{0, std::uint8_t(scan::kF1 + n - 1)};
+    // F1 .. F10
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' && name[1] >= '1' &&
+        name[1] <= '9') {
+        int n = name[1] - '0';
+        if (name.size() == 3) {
+            if (name != "F10") return std::nullopt;
+            n = 10;
+        }
+        return KeyStroke{0, std::uint8_t(scan::kF1 + n - 1)};
     }
     return std::nullopt;
 }
