@@ -25,6 +25,7 @@ struct Editor {
     }
     static screen::MachineOptions options() {
         screen::MachineOptions o;
+        o.folder = NEEDLEPAD_SOURCE_DIR "/data";  // where the logo file is
         o.getenv = [](std::string_view name) {
             return name == "COMSPEC" ? std::string("/bin/sh") : std::string();
         };
