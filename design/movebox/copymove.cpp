@@ -1,7 +1,153 @@
+// COPYMOVE: copy or move a boxed region of the pattern on the cloth picture.
+#include <string>
+#include <utility>
+
 #include "design/commands.h"
+#include "design/dialogs.h"
+#include "design/getends/getends.h"
+#include "design/keys/keys.h"
+#include "design/movebox/dragbox.h"
+#include "design/stitch.h"
+#include "design/view.h"
 
 namespace design {
 
-void COPYMOVE(Program&) {}
+namespace {
+
+// The source box after sorting, and which corners sorting swapped.
+struct SourceBox {
+    int c1, r1, c2, r2;
+    bool columns_swapped = false;
+    bool rows_swapped = false;
+};
+
+SourceBox sorted_box(int c1, int r1, int c2, int r2) {
+    SourceBox b{c1, r1, c2, r2};
+    if (b.c1 > b.c2) {
+        std::swap(b.c1, b.c2);
+        b.columns_swapped = true;
+    }
+    if (b.r1 > b.r2) {
+        std::swap(b.r1, b.r2);
+        b.rows_swapped = true;
+    }
+    return b;
+}
+
+int cloth_x(int c) {
+    return 3 * c + 16;
+}
+int cloth_y(int r) {
+    return 2 * r + 30;
+}
+
+// Puts back the strips DRAGBOX saved: each strip through the fixed corner goes to the side
+// the fixed corner ended on after sorting.
+void erase_source_outline(Program& g, const SourceBox& b) {
+    const EdgeStrips& s = g.drag_strips;
+    const int xa = cloth_x(b.c1), xb = cloth_x(b.c2);
+    const int ya = cloth_y(b.r1), yb = cloth_y(b.r2);
+    g.m.put_block(b.columns_swapped ? s.right : s.left, xa, ya);
+    g.m.put_block(b.columns_swapped ? s.left : s.right, xb, ya);
+    g.m.put_block(b.rows_swapped ? s.bottom : s.top, xa, ya);
+    g.m.put_block(b.rows_swapped ? s.top : s.bottom, xa, yb);
+}
+
+// Puts back the strips PICKCORNER saved under the box placed at (tc, tr).
+void erase_target_outline(Program& g, const SourceBox& b, int tc, int tr) {
+    const EdgeStrips& s = g.pick_strips;
+    g.m.put_block(s.left, cloth_x(tc), cloth_y(tr));
+    g.m.put_block(s.top, cloth_x(tc), cloth_y(tr));
+    g.m.put_block(s.right, cloth_x(tc + b.c2 - b.c1), cloth_y(tr));
+    g.m.put_block(s.bottom, cloth_x(tc), cloth_y(tr + b.r2 - b.r1));
+}
+
+// Writes the box's stitches to the offset (dx, dy), in an order that reads every source cell
+// before anything overwrites it. Empty source cells are skipped.
+void write_cells(Program& g, const SourceBox& b, int dx, int dy, bool move) {
+    const bool left = dx < 0, up = dy < 0;
+    const int c_from = left ? b.c1 : b.c2, c_to = left ? b.c2 : b.c1, c_step = left ? 1 : -1;
+    const int r_from = up ? b.r1 : b.r2, r_to = up ? b.r2 : b.r1, r_step = up ? 1 : -1;
+    for (int x = c_from; x != c_to + c_step; x += c_step) {
+        for (int y = r_from; y != r_to + r_step; y += r_step) {
+            const int k = g.grid.at(x, y);
+            if (k == kEmpty) continue;
+            if (move) {
+                TALLYCELL(g, x, y, kEmpty);
+                g.grid.store(x, y, kEmpty);
+            }
+            TALLYCELL(g, x + dx, y + dy, k);
+            g.grid.store(x + dx, y + dy, std::uint8_t(k));
+            draw_cloth_mark(g, x + dx, y + dy, k);
+        }
+    }
+}
+
+// The steps after the first corner; every way out leaves the cloth picture clean.
+void box_and_write(Program& g) {
+    const int c1 = g.pick_c, r1 = g.pick_r;
+    std::string_view message =
+        "Hold down the left mouse button until box is around area to move or copy";
+    if (g.click_c == 0) {
+        // Confirmed with a key: the outline is stretched and placed with the keys too.
+        g.mouse_present = 0;
+        message = "Use movement keys to box the area to move or copy";
+    }
+
+    DRAGBOX(g, cloth_x(c1), cloth_y(r1), message);
+    if (g.pick_c < 0) {
+        erase_source_outline(g, sorted_box(c1, r1, -g.pick_c, g.pick_r));
+        return;
+    }
+    const SourceBox b = sorted_box(c1, r1, g.pick_c, g.pick_r);
+
+    PICKCORNER(g, 1, kRows - (b.r2 - b.r1), kColumns - (b.c2 - b.c1), 1, b.c1, b.r1,
+               "Move the box to the new location", PickMode::Box);
+    if (g.pick_c == 0) {
+        erase_source_outline(g, b);
+        return;
+    }
+
+    const int tc = g.pick_c, tr = g.pick_r;
+    const std::string answer = CHOOSE(g, "Move or Copy this section ?", "Move", "Copy");
+    const int dx = tc - b.c1, dy = tr - b.r1;
+    if (answer == kEscapeKey) {
+        erase_target_outline(g, b, tc, tr);
+        erase_source_outline(g, b);
+        return;
+    }
+
+    const bool move = answer == "M";
+    print_at(g, 25, 40, move ? " Moving" : "Copying");
+    erase_target_outline(g, b, tc, tr);
+    if (move) {
+        // Every cell mark of the source box, and the outline on it, turns cloth white.
+        g.m.fill_box(cloth_x(b.c1), cloth_y(b.r1) - 1, cloth_x(b.c2) + 2, cloth_y(b.r2), kEmpty);
+    } else {
+        erase_source_outline(g, b);
+    }
+    write_cells(g, b, dx, dy, move);
+}
+
+}  // namespace
+
+void COPYMOVE(Program& g) {
+    g.m.screen(g.p.design_mode, 1, 1);
+    const int mouse_present = g.mouse_present;
+    g.click_c = 0;
+
+    PICKCORNER(g, 1, kRows, kColumns, 1, g.cursor_c, g.cursor_r,
+               "Mark the corner of place to begin copy", PickMode::Arrow);
+    if (g.pick_c != 0) box_and_write(g);
+
+    // Every end, finished or cancelled.
+    g.mouse_present = mouse_present;
+    ERRBEEP(g);
+    print_at(g, 25, 27, "Press any key to continue");
+    GETMOVE(g);
+    print_at(g, 25, 27, std::string(25, ' '));
+    g.m.screen(g.p.design_mode, 0, 0);
+    MOVEVIEW(g, g.origin_c, g.origin_r, g.origin_c, g.origin_r);
+}
 
 }  // namespace design
