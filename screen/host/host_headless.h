@@ -30,8 +30,9 @@ class HeadlessHost : public Host {
     // How many steps have been carried out so far.
     std::size_t steps_taken() const { return next_; }
 
-    // Polls in a row that may pass while handed-over input stays unseen before the run is
-    // given up as stuck (the program no longer reads the kind of input the script gives).
+    // Polls in a row that may pass while handed-over input stays unseen (the program no
+    // longer reads the kind of input the script gives), or mouse polls after the script is
+    // used up, before the run is given up as stuck.
     static constexpr std::uint64_t kStallLimit = 1'000'000;
 
   private:

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "screen/display.h"
@@ -89,6 +90,7 @@ class SdlHost final : public Host {
 
   private:
     bool open_window();
+    // Opens the sound device at the first tone; without one, tones are skipped.
     void open_audio();
     // Takes every waiting event; true when there was any.
     bool pump(HostView view);
@@ -110,6 +112,7 @@ class SdlHost final : public Host {
     bool host_cursor_hidden_ = false;
     char suppress_text_ = 0;  // the digit a keypad key already sent as a movement key
     SDL_AudioDeviceID audio_ = 0;
+    bool audio_tried_ = false;  // the device is opened at the first tone
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
@@ -119,7 +122,6 @@ SdlHost::SdlHost() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_Init(0);
     display_ = open_window();
-    open_audio();
 }
 
 SdlHost::~SdlHost() {
@@ -132,6 +134,13 @@ SdlHost::~SdlHost() {
 
 bool SdlHost::open_window() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // SDL falls back to drivers that draw nowhere and never give input; that is no display.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     window_ = SDL_CreateWindow("Needlepad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kStartWidth, kStartHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -146,6 +155,7 @@ bool SdlHost::open_window() {
 }
 
 void SdlHost::open_audio() {
+    audio_tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{};
     want.freq = kAudioRate;
@@ -407,6 +417,7 @@ void SdlHost::refresh(HostView view) {
 }
 
 void SdlHost::tone(int frequency, int ticks) {
+    if (!audio_tried_) open_audio();
     if (audio_ == 0 || ticks <= 0) return;
     const auto samples = std::size_t(std::lround(ticks / kTicksPerSecond * kAudioRate));
     std::vector<std::int16_t> wave(samples, 0);

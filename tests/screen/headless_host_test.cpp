@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaceCase{"type is one key stroke a character", "type Hi", "K K K", {"H", "i", "END3"}},
         PaceCase{"a key is seen only when a key poll takes it; mouse polls wait for that",
                  "key a\nmove 1 1",
-                 "3 3 5 K 3 3",
+                 "3 3 5 K 3 K",
                  {"0@320,175", "0@320,175", "0", "a", "0@1,1", "END3"}},
         PaceCase{"a click: the press is seen by function 5, the release one poll later",
                  "click 100 50\nkey x",
@@ -125,13 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1@10,20", "1@10,20", "0@30,40", "k"}},
         PaceCase{"a drag through function 3: press, moves and release, each seen in turn",
                  "press 10 10\nmove 20 20\nmove 30 30\nrelease 40 40",
-                 "3 3 3 3 3",
+                 "3 3 3 3 K",
                  {"1@10,10", "1@20,20", "1@30,30", "0@40,40", "END3"}},
-        PaceCase{"mouse polls end the run too when the script is used up",
+        PaceCase{"mouse polls after the end still answer; the next key poll ends the run",
                  "move 5 5",
-                 "3 3",
-                 {"0@5,5", "END3"}},
-        PaceCase{"an empty script ends at the first poll", "# nothing\n", "5", {"END3"}},
+                 "3 3 5 K",
+                 {"0@5,5", "0@5,5", "0", "END3"}},
+        PaceCase{"an empty script ends at the first key poll", "# nothing\n", "K", {"END3"}},
         PaceCase{"positions are screen pixels; the driver doubles x in the 320-wide mode",
                  "move 100 50",
                  "3",
@@ -258,24 +258,38 @@ TEST(HeadlessFailures, EndTheRunWithAMessage) {
     }
 }
 
-TEST(HeadlessFailures, InputTheProgramNeverTakesEndsTheRun) {
-    // The program only asks for the mouse status, but the script goes on with keys.
-    HeadlessHost host("key a\nkey b");
-    Machine machine(host, MachineOptions{});
-    machine.screen(ModeId::Ega, 0);
-    machine.mouse(0);
-    testing::internal::CaptureStderr();
-    int status = -1;
-    std::uint64_t polls = 0;
-    try {
-        for (; polls < 2 * HeadlessHost::kStallLimit; ++polls) machine.mouse(3);
-    } catch (const ProgramEnd& end) {
-        status = end.status;
+TEST(HeadlessFailures, AWaitOnTheMouseAloneEndsTheRunInTheEnd) {
+    struct Case {
+        const char* what;
+        std::string script;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        // The program only asks for the mouse status, but the script goes on with keys.
+        {"input the program never takes", "key a\nkey b", "script line 2"},
+        {"a script used up while the program polls only the mouse", "key a",
+         "script ended while the program waited for input"},
+    };
+    for (const Case& c : cases) {
+        HeadlessHost host(c.script);
+        Machine machine(host, MachineOptions{});
+        machine.screen(ModeId::Ega, 0);
+        machine.mouse(0);
+        testing::internal::CaptureStderr();
+        int status = -1;
+        std::uint64_t polls = 0;
+        try {
+            machine.inkey();  // hands over the first key
+            for (; polls < 3 * HeadlessHost::kStallLimit; ++polls) machine.mouse(3);
+        } catch (const ProgramEnd& end) {
+            status = end.status;
+        }
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 3) << c.what;
+        EXPECT_GT(polls, HeadlessHost::kStallLimit - 10) << c.what;
+        EXPECT_LT(polls, 2 * HeadlessHost::kStallLimit + 10) << c.what;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.what << ": " << errors;
     }
-    const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 3);
-    EXPECT_GT(polls, HeadlessHost::kStallLimit - 10);
-    EXPECT_NE(errors.find("script line 1"), std::string::npos) << errors;
 }
 
 class ScopedEnv {
