@@ -201,6 +201,6 @@ int write_chart_pdf(const std::string& path, const Grid& grid, const std::string
 // life of the process and never frees it; the leak checker is told so it does not report it
 // when a program that printed ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 #endif
