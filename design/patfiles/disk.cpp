@@ -1,8 +1,189 @@
+// The pattern directory: the listing through the command shell, the browser panel in place
+// of the menu panel, and the loading or deletion of the chosen pattern.
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "design/commands.h"
+#include "design/dialogs.h"
+#include "design/keys/keys.h"
+#include "design/menu.h"
+#include "design/patfiles/loadpat.h"
+#include "design/patfiles/module_trap.h"
+#include "screen/errors.h"
 
 namespace design {
 
-void DISK(Program&, int) {}
-void SAVEPAT(Program&) {}
+namespace {
+
+constexpr const char* kScratchFile = "@XXXXXXX.PAT";
+constexpr const char* kScratchName = "@XXXXXXX";
+constexpr const char* kListingFile = "PATS.DAT";
+// Names beyond this many are left out of the browser.
+constexpr std::size_t kMaxNames = 256;
+
+// The first eight characters of a listing line without trailing blanks.
+std::string listing_name(const std::string& line) {
+    std::string name = line.substr(0, 8);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+bool same_name(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string format3(std::size_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%3zu", v);
+    return buf;
+}
+
+// Lists the pattern files into the listing file and reads their names from it, in the
+// listing's order. False when the listing cannot be opened.
+bool list_patterns(Program& g, std::vector<std::string>& names) {
+    // The empty scratch pattern makes sure the listing has a file line.
+    g.m.open_write(kScratchFile);
+    g.m.close();
+    g.m.shell("DIR *.PAT >PATS.DAT");
+    g.m.remove(kScratchFile);
+    g.error_flag = 0;
+    g.m.open_read(kListingFile);
+    if (g.error_flag != 0) return false;
+    std::string line;
+    for (int i = 0; i < 4; ++i) g.m.read_line(line);
+    while (!g.m.eof()) {
+        line.clear();
+        g.m.read_line(line);
+        const std::string name = listing_name(line);
+        if (name.empty() || name == kScratchName) continue;
+        if (names.size() < kMaxNames) names.push_back(name);
+    }
+    g.m.close();
+    g.m.remove(kListingFile);
+    return true;
+}
+
+void draw_browser(Program& g, int mode, const std::vector<std::string>& names) {
+    for (int row = 5; row <= 11; ++row) print_at(g, row, 59, std::string(19, ' '));
+    text_colour(g, 12, 0);
+    if (mode == 0) {
+        print_at(g, 5, 62, "LOAD PATTERN");
+    } else {
+        print_at(g, 5, 61, "DELETE PATTERN");
+    }
+    print_at(g, 6, 62, format3(names.size()) + " on File");
+    text_colour(g, 14, 0);
+    print_at(g, 9, 60, mode == 0 ? "<ENTER> = Load " : "<ENTER> = Delete ");
+    print_at(g, 11, 60, "CURRENT = ");
+    text_colour(g, 12, 0);
+    g.m.print(names.front());
+}
+
+// The menu-line letters a click on rows 7, 8 and 9 of the panel gives in the first five
+// menus become Up, Down and Enter of the browser; typing them does the same.
+std::string browser_key(const std::string& k) {
+    if (k.size() != 1) return k;
+    if (std::string_view("GLOJY").find(k[0]) != std::string_view::npos) return "W";
+    if (std::string_view("HSPT/").find(k[0]) != std::string_view::npos) return "X";
+    if (std::string_view("FIBNM").find(k[0]) != std::string_view::npos) return kEnterKey;
+    return k;
+}
+
+void show_arrow_line(Program& g, int row, bool shown, char arrow, const char* text) {
+    if (shown) {
+        text_colour(g, 14, 0);
+        print_at(g, row, 60, std::string(1, arrow) + text);
+    } else {
+        print_at(g, row, 60, std::string(16, ' '));
+    }
+}
+
+// Steps through the names until one is chosen; false when the browser is left with Escape.
+bool browse(Program& g, const std::vector<std::string>& names, std::size_t& i) {
+    for (;;) {
+        show_arrow_line(g, 7, i > 0, 24, " = Prev pattern");
+        show_arrow_line(g, 8, i + 1 < names.size(), 25, " = Next pattern");
+        text_colour(g, 12, 0);
+        const std::string k = browser_key(GETCOMMAND(g));
+        if (k == kEscapeKey) return false;
+        if (k == "W") {
+            if (i == 0) {
+                ERRBEEP(g);
+            } else {
+                --i;
+            }
+        } else if (k == "X") {
+            if (i + 1 >= names.size()) {
+                ERRBEEP(g);
+            } else {
+                ++i;
+            }
+        }
+        print_at(g, 11, 70, std::string(8, ' '));
+        print_at(g, 11, 70, names[i]);
+        if (k == kEnterKey) return true;
+    }
+}
+
+void report_and_wait(Program& g, const std::string& message) {
+    ERRBEEP(g);
+    SHOWMSG(g, message);
+    GETCOMMAND(g);
+    CLEARMSG(g);
+}
+
+}  // namespace
+
+void DISK(Program& g, int mode) {
+    const ModuleTrap trap = arm_module_trap(g);
+    SHOWMSG(g, "Getting disk directory");
+    std::vector<std::string> names;
+    if (!list_patterns(g, names)) {
+        leave_module_trap(g, trap);
+        report_and_wait(g, "Error getting disk directory");
+        return;
+    }
+    CLEARMSG(g);
+    if (names.empty()) {
+        report_and_wait(g, mode == 0 ? "No patterns to load. Press a key to continue"
+                                     : "No patterns to delete. Press a key to continue");
+        leave_module_trap(g, trap);
+        return;
+    }
+
+    draw_browser(g, mode, names);
+    std::size_t i = 0;
+    if (!browse(g, names, i)) {
+        SHOWMENU(g);
+        leave_module_trap(g, trap);
+        return;
+    }
+
+    text_colour(g, 14, 0);
+    g.error_flag = 0;
+    if (mode == 0) {
+        LOADPAT(g, names[i]);
+        leave_module_trap(g, trap);
+        return;
+    }
+    const std::string file = names[i] + ".PAT";
+    if (YESNO(g, "Do you want to delete " + file) == "Y") {
+        SHOWMSG(g, "Deleting " + file);
+        // A failed deletion is not reported: the completion beep follows either way.
+        g.m.remove(file);
+        if (same_name(g.pattern_name, file)) g.pattern_name.clear();
+    }
+    ERRBEEP(g);
+    CLEARMSG(g);
+    SHOWMENU(g);
+    leave_module_trap(g, trap);
+}
 
 }  // namespace design

@@ -1,0 +1,142 @@
+// Saving the pattern: the name prompt on the message line, the question before a file is
+// replaced, and the atomic write of the pattern file.
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "design/commands.h"
+#include "design/dialogs.h"
+#include "design/getends/getends.h"
+#include "design/keys/keys.h"
+#include "design/patfiles/module_trap.h"
+#include "design/patfiles/pattern_writer.h"
+#include "screen/errors.h"
+
+namespace design {
+
+namespace {
+
+constexpr std::size_t kMaxName = 8;
+constexpr char kBackspace = 8;
+
+// Letters, digits and the marks a DOS file name allows.
+bool name_char(char ch) {
+    const auto u = static_cast<unsigned char>(ch);
+    if (u < 128 && std::isalnum(u)) return true;
+    return ch != 0 && std::string_view("!#$%&'()-@^_`{}~").find(ch) != std::string_view::npos;
+}
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+// The current pattern's name without ".PAT", when it is one a user could have typed.
+std::string offered_name(const std::string& pattern_name) {
+    std::string name = upper(pattern_name);
+    if (name.size() > 4 && name.ends_with(".PAT")) name.resize(name.size() - 4);
+    if (name.empty() || name.size() > kMaxName) return "";
+    for (char ch : name)
+        if (!name_char(ch)) return "";
+    return name;
+}
+
+// The prompt's line: the question, the name and its extension, and the two keys.
+void draw_prompt(Program& g, const std::string& name) {
+    g.m.color(12, 0);
+    print_at(g, 24, 5, "Save as ");
+    g.m.color(14, 0);
+    g.m.print(name);
+    g.m.color(12, 0);
+    g.m.print(".PAT" + std::string(kMaxName + 1 - name.size(), ' '));
+    g.m.locate(24, 27);
+    g.m.color(14, 0);
+    g.m.print("ENTER");
+    g.m.color(12, 0);
+    g.m.print("=Save  ");
+    g.m.color(14, 0);
+    g.m.print("ESC");
+    g.m.color(12, 0);
+    g.m.print("=Cancel");
+}
+
+// Reads the pattern name on the message line, starting from `name`; "" when cancelled.
+// Keys are polled as the other prompts do; clicks are taken and ignored.
+std::string ask_name(Program& g, std::string name) {
+    SHOWMSG(g, "");
+    const bool mouse = g.mouse_present == 1;
+    if (mouse) g.m.mouse(1);
+    for (;;) {
+        draw_prompt(g, name);
+        std::string key;
+        while (key.empty()) {
+            key = g.m.inkey();
+            if (mouse) g.m.mouse(5, 0);
+        }
+        if (key == kEscapeKey) {
+            name.clear();
+            break;
+        }
+        if (key == kEnterKey) {
+            if (!name.empty()) break;
+            ERRBEEP(g);
+        } else if (key.size() == 1 && key[0] == kBackspace) {
+            if (name.empty()) {
+                ERRBEEP(g);
+            } else {
+                name.pop_back();
+            }
+        } else if (key.size() == 1 && name_char(key[0]) && name.size() < kMaxName) {
+            name += upper(key);
+        } else {
+            ERRBEEP(g);
+        }
+    }
+    if (mouse) g.m.mouse(2);
+    CLEARMSG(g);
+    return name;
+}
+
+// Whether something of that name (matched without regard to case) is in the folder: a file
+// that opens, or anything there that cannot be opened for reading.
+bool name_taken(Program& g, const std::string& file) {
+    g.error_flag = 0;
+    g.m.open_read(file);
+    const bool taken = g.error_flag != screen::err::kFileNotFound;
+    if (g.error_flag == 0) g.m.close();
+    g.error_flag = 0;
+    return taken;
+}
+
+}  // namespace
+
+void SAVEPAT(Program& g) {
+    const std::string name = ask_name(g, offered_name(g.pattern_name));
+    if (name.empty()) return;
+    const std::string file = name + ".PAT";
+    const ModuleTrap trap = arm_module_trap(g);
+    if (name_taken(g, file) && YESNO(g, "Replace " + file + " ?") != "Y") {
+        leave_module_trap(g, trap);
+        return;
+    }
+    SHOWMSG(g, "Saving " + file);
+    const std::string text = pattern_file_text(g.grid, FINDENDS(g));
+    g.error_flag = 0;
+    // Written to a scratch file beside it and renamed: a failure leaves the old file whole.
+    g.m.write_atomic(file, text);
+    if (g.error_flag != 0) {
+        ERRBEEP(g);
+        SHOWMSG(g, "Error saving " + file);
+        GETCOMMAND(g);
+        CLEARMSG(g);
+        leave_module_trap(g, trap);
+        return;
+    }
+    g.pattern_name = file;
+    ERRBEEP(g);
+    CLEARMSG(g);
+    leave_module_trap(g, trap);
+}
+
+}  // namespace design

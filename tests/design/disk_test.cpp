@@ -1,0 +1,330 @@
+// The pattern directory: the listing, the browser panel, loading and deleting.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "design/commands.h"
+#include "design/menu.h"
+#include "tests/design/patfile_helpers.h"
+#include "tests/design/support/pixels.h"
+#include "tests/design/support/session.h"
+
+namespace {
+
+using namespace design;
+using namespace patfile_testing;
+using testing_support::CountsMatchGrid;
+using testing_support::RectIs;
+using testing_support::Session;
+
+// A one-stitch pattern file: colour k at cell (c, 1).
+std::string one_stitch(int c, int k) {
+    return std::to_string(c) + "," + std::to_string(c) + ",1,1\r\n\"%" + char(k + 36) + "\"\r\n";
+}
+
+// The menu panel's rows 5 to 11, columns 59 to 77.
+screen::Block menu_panel(Session& s) {
+    return s.m().get_block(58 * 8, 4 * 14, 77 * 8 - 1, 11 * 14 - 1);
+}
+
+// A started editor, FILE MENU shown, with pattern files named in `files` (file name, bytes).
+struct Directory {
+    Directory(const std::vector<std::pair<std::string, std::string>>& files,
+              const std::string& keys)
+        : s(std::string(testing_support::kSkipTitle) + keys) {
+        s.startup();
+        for (const auto& [name, bytes] : files) write_file(s.folder() / name, bytes);
+        s.g().menu = 1;
+        SHOWMENU(s.g());
+        panel = menu_panel(s).px;
+        tones_before = s.tones().size();
+    }
+    // DISK as the main loop calls it; the status of a run that ends inside it, or -1.
+    int disk(int mode) {
+        return s.call([&](Program& g) { DISK(g, mode); });
+    }
+    int beeps() { return beeps_since(s, tones_before); }
+    bool panel_back() { return menu_panel(s).px == panel; }
+    bool message_at_rest() { return RectIs(s.page(0), 14, 317, 426, 340, 7); }
+    Session s;
+    std::vector<std::uint8_t> panel;
+    std::size_t tones_before = 0;
+};
+
+const std::vector<std::pair<std::string, std::string>> kThree = {{"ROSE.PAT", one_stitch(3, 4)},
+                                                                 {"ASTER.PAT", one_stitch(1, 1)},
+                                                                 {"LILY.PAT", one_stitch(2, 2)}};
+
+TEST(Disk, NoPatternsSaysSoInEachMode) {
+    struct Case {
+        int mode;
+        const char* message;
+    };
+    for (const Case& tc : {Case{0, "No patterns to load. Press a key to continue"},
+                           Case{1, "No patterns to delete. Press a key to continue"}}) {
+        // Other files are no patterns.
+        const std::vector<std::pair<std::string, std::string>> others = {
+            {"NOTES.TXT", "x"}, {"PAT", "x"}, {"LONGERNAME.PAT", one_stitch(1, 1)}};
+        Directory waiting(others, "");
+        EXPECT_EQ(waiting.disk(tc.mode), 3) << "waits for a key";
+        EXPECT_TRUE(MessageShows(waiting.s, tc.message));
+
+        Directory d(others, "key Space\n");
+        EXPECT_EQ(d.disk(tc.mode), -1);
+        EXPECT_EQ(d.beeps(), 1);
+        EXPECT_TRUE(d.message_at_rest());
+        EXPECT_TRUE(d.panel_back()) << "the menu panel was never replaced";
+        EXPECT_EQ(folder_names(d.s.folder()),
+                  (std::vector<std::string>{"LONGERNAME.PAT", "NOTES.TXT", "PAT"}))
+            << "the scratch files are gone";
+    }
+}
+
+TEST(Disk, ListingThatCannotBeReadSaysSo) {
+    Directory waiting(kThree, "");
+    std::filesystem::create_directory(waiting.s.folder() / "PATS.DAT");
+    EXPECT_EQ(waiting.disk(0), 3);
+    EXPECT_TRUE(MessageShows(waiting.s, "Error getting disk directory"));
+
+    Directory d(kThree, "key Space\n");
+    std::filesystem::create_directory(d.s.folder() / "PATS.DAT");
+    EXPECT_EQ(d.disk(0), -1);
+    EXPECT_EQ(d.beeps(), 1);
+    EXPECT_TRUE(d.message_at_rest());
+    EXPECT_TRUE(d.panel_back());
+    EXPECT_FALSE(std::filesystem::exists(d.s.folder() / "@XXXXXXX.PAT"));
+    EXPECT_TRUE(d.s.m().armed()) << "the main module's trap is back";
+}
+
+TEST(Disk, BrowserPanelInEachMode) {
+    struct Case {
+        int mode;
+        int title_col;
+        const char* title;
+        const char* enter;
+    };
+    for (const Case& tc : {Case{0, 62, "LOAD PATTERN", "<ENTER> = Load "},
+                           Case{1, 61, "DELETE PATTERN", "<ENTER> = Delete "}}) {
+        Directory d(kThree, "");
+        EXPECT_EQ(d.disk(tc.mode), 3);
+        Session& s = d.s;
+        EXPECT_TRUE(d.message_at_rest()) << "the listing message is cleared";
+        EXPECT_TRUE(TextShows(s, 5, 59, std::string(tc.title_col - 59, ' '), 12));
+        EXPECT_TRUE(TextShows(s, 5, tc.title_col, tc.title, 12));
+        EXPECT_TRUE(TextShows(s, 6, 59, "   " + std::string("  3 on File"), 12));
+        EXPECT_TRUE(TextShows(s, 7, 59, std::string(19, ' '), 12)) << "no previous name";
+        EXPECT_TRUE(TextShows(s, 8, 60, std::string(1, char(25)) + " = Next pattern", 14));
+        EXPECT_TRUE(TextShows(s, 9, 60, tc.enter, 14));
+        EXPECT_TRUE(TextShows(s, 10, 59, std::string(19, ' '), 12));
+        // Listing order: the listing gives names in alphabetical order.
+        EXPECT_TRUE(TextShows(s, 11, 60, "CURRENT = ", 14));
+        EXPECT_TRUE(TextShows(s, 11, 70, "ASTER   ", 12));
+    }
+}
+
+TEST(Disk, StepsThroughTheNamesAndBeepsAtBothEnds) {
+    struct Case {
+        const char* keys;
+        const char* shown;
+        int beeps;
+        bool prev, next;
+    };
+    const Case cases[] = {
+        {"", "ASTER", 0, false, true},
+        {"key Up\n", "ASTER", 1, false, true},
+        {"key w\n", "ASTER", 1, false, true},
+        {"key Down\n", "LILY", 0, true, true},
+        {"key x\nkey x\n", "ROSE", 0, true, false},
+        {"key Down\nkey Down\nkey Down\n", "ROSE", 1, true, false},
+        {"key Down\nkey Down\nkey Up\n", "LILY", 0, true, true},
+        {"key Down\nkey Q\nkey 7\n", "LILY", 0, true, true},  // other keys do nothing
+        // Typed menu letters: G L O J Y step back, H S P T / step on.
+        {"key h\nkey s\nkey g\n", "LILY", 0, true, true},
+        {"key p\nkey t\nkey l\nkey o\n", "ASTER", 0, false, true},
+        {"key /\nkey j\nkey y\n", "ASTER", 1, false, true},
+        // Clicks on the first two lines of the FILE MENU's box.
+        {"click 500 100\nclick 500 100\nclick 500 86\n", "LILY", 0, true, true},
+    };
+    for (const auto& tc : cases) {
+        Directory d(kThree, tc.keys);
+        EXPECT_EQ(d.disk(0), 3) << tc.keys;
+        EXPECT_EQ(d.beeps(), tc.beeps) << tc.keys;
+        std::string shown = tc.shown;
+        shown.resize(8, ' ');
+        EXPECT_TRUE(TextShows(d.s, 11, 70, shown, 12)) << tc.keys;
+        const std::string up = std::string(1, char(24)) + " = Prev pattern";
+        const std::string down = std::string(1, char(25)) + " = Next pattern";
+        EXPECT_TRUE(TextShows(d.s, 7, 60, tc.prev ? up : std::string(16, ' '), tc.prev ? 14 : 0))
+            << tc.keys;
+        EXPECT_TRUE(TextShows(d.s, 8, 60, tc.next ? down : std::string(16, ' '), tc.next ? 14 : 0))
+            << tc.keys;
+    }
+}
+
+TEST(Disk, OnePatternBothArrowLinesBlankAndEnterChoosesIt) {
+    const std::vector<std::pair<std::string, std::string>> one = {{"ONLY.PAT", one_stitch(4, 9)}};
+    Directory d(one, "key Up\nkey Down\nkey Enter\n");
+    EXPECT_EQ(d.disk(0), -1);
+    EXPECT_EQ(d.beeps(), 3) << "Up, Down, and the completion";
+    EXPECT_EQ(d.s.g().grid.at(4, 1), 9);
+    EXPECT_EQ(d.s.g().pattern_name, "ONLY.PAT");
+
+    Directory blank(one, "key Up\n");
+    EXPECT_EQ(blank.disk(0), 3);
+    EXPECT_TRUE(TextShows(blank.s, 7, 59, std::string(19, ' '), 0));
+    EXPECT_TRUE(TextShows(blank.s, 8, 59, std::string(19, ' '), 0));
+    EXPECT_TRUE(TextShows(blank.s, 6, 62, "  1 on File", 12));
+}
+
+TEST(Disk, ChoosingLoadsThePattern) {
+    struct Case {
+        const char* keys;
+        int menu;
+        int column;  // where the chosen pattern's stitch lies
+    };
+    const Case cases[] = {
+        {"key Down\nkey Enter\n", 1, 2},
+        {"key Down\nkey Down\nkey f\n", 1, 3},  // F, I, B, N, M choose
+        {"key m\n", 0, 1},
+        // A click in the same poll as a key would replace it: the move keeps them apart.
+        {"key Down\nmove 500 115\nclick 500 115\n", 1, 2},  // the FILE MENU's third line
+        {"key Down\nmove 500 115\nclick 500 115\n", 3, 2},  // the CLOTH MENU's third line
+    };
+    for (const auto& tc : cases) {
+        Directory d(kThree, tc.keys);
+        d.s.g().menu = tc.menu;
+        SHOWMENU(d.s.g());
+        d.panel = menu_panel(d.s).px;
+        EXPECT_EQ(d.disk(0), -1) << tc.keys;
+        EXPECT_EQ(d.s.g().grid.at(tc.column, 1), tc.column == 1   ? 1
+                                                 : tc.column == 2 ? 2
+                                                                  : 4)
+            << tc.keys;
+        int stitched = 0;
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 1; c <= kColumns; ++c) stitched += d.s.g().grid.at(c, r) != kEmpty;
+        EXPECT_EQ(stitched, 1) << tc.keys;
+        EXPECT_TRUE(CountsMatchGrid(d.s.g()));
+        EXPECT_EQ(d.beeps(), 1) << tc.keys;
+        EXPECT_TRUE(d.panel_back()) << tc.keys;
+        EXPECT_TRUE(d.message_at_rest()) << tc.keys;
+        EXPECT_TRUE(d.s.m().armed());
+        EXPECT_EQ(folder_names(d.s.folder()),
+                  (std::vector<std::string>{"ASTER.PAT", "LILY.PAT", "ROSE.PAT"}));
+    }
+}
+
+TEST(Disk, LowerCaseFileNamesAreListedAndOpened) {
+    Directory d({{"daisy.pat", one_stitch(6, 7)}, {"Tulip.Pat", one_stitch(8, 3)}},
+                "key Down\nkey Enter\n");
+    EXPECT_EQ(d.disk(0), -1);
+    EXPECT_EQ(d.s.g().grid.at(8, 1), 3);
+    EXPECT_EQ(d.s.g().pattern_name, "TULIP.PAT");
+}
+
+TEST(Disk, EscapeLeavesWithTheMenuPanelAndNothingChanged) {
+    for (const char* keys : {"key Esc\n", "key Down\nkey Esc\n", "click 500 115\n"}) {
+        Directory d(kThree, keys);
+        if (std::string(keys).starts_with("click")) {
+            d.s.g().menu = 5;  // OTHER MENU: its third line is the exit
+            SHOWMENU(d.s.g());
+            d.panel = menu_panel(d.s).px;
+        }
+        const auto before = d.s.page(0).px;
+        EXPECT_EQ(d.disk(1), -1) << keys;
+        EXPECT_EQ(d.beeps(), 0) << keys;
+        EXPECT_EQ(d.s.page(0).px, before) << keys;
+        EXPECT_EQ(folder_names(d.s.folder()),
+                  (std::vector<std::string>{"ASTER.PAT", "LILY.PAT", "ROSE.PAT"}))
+            << keys;
+    }
+}
+
+TEST(Disk, OtherMenuClicksOnTheFirstTwoLinesDoNothing) {
+    Directory d(kThree, "click 500 86\nclick 500 100\n");
+    d.s.g().menu = 5;
+    EXPECT_EQ(d.disk(0), 3);
+    EXPECT_EQ(d.beeps(), 0);
+    EXPECT_TRUE(TextShows(d.s, 11, 70, "ASTER   ", 12));
+}
+
+TEST(Disk, DeleteAsksFirst) {
+    struct Case {
+        const char* keys;
+        bool deleted;
+    };
+    for (const Case& tc :
+         {Case{"key Down\nkey Enter\nkey y\n", true}, Case{"key Down\nkey Enter\nkey Y\n", true},
+          Case{"key Down\nkey Enter\nkey n\n", false},
+          Case{"key Down\nkey Enter\nkey Esc\n", false}}) {
+        Directory d(kThree, tc.keys);
+        write_file(d.s.folder() / "LILY.TXT", "keep");
+        std::filesystem::create_directory(d.s.folder() / "sub");
+        write_file(d.s.folder() / "sub" / "LILY.PAT", "keep");
+        EXPECT_EQ(d.disk(1), -1) << tc.keys;
+        const std::vector<std::string> all = {"ASTER.PAT", "LILY.PAT", "LILY.TXT", "ROSE.PAT",
+                                              "sub"};
+        const std::vector<std::string> without = {"ASTER.PAT", "LILY.TXT", "ROSE.PAT", "sub"};
+        EXPECT_EQ(folder_names(d.s.folder()), tc.deleted ? without : all) << tc.keys;
+        EXPECT_TRUE(std::filesystem::exists(d.s.folder() / "sub" / "LILY.PAT"));
+        EXPECT_EQ(d.beeps(), 1) << "the completion beep either way: " << tc.keys;
+        EXPECT_TRUE(d.panel_back()) << tc.keys;
+        EXPECT_TRUE(d.message_at_rest()) << tc.keys;
+        int stitched = 0;
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 1; c <= kColumns; ++c) stitched += d.s.g().grid.at(c, r) != kEmpty;
+        EXPECT_EQ(stitched, 0) << "nothing is loaded";
+    }
+}
+
+TEST(Disk, DeleteQuestionNamesTheFile) {
+    Directory d(kThree, "key Down\nkey Down\nkey Enter\n");
+    EXPECT_EQ(d.disk(1), 3);
+    EXPECT_TRUE(TextShows(d.s, 24, 5, "Do you want to delete ROSE.PAT", 12));
+}
+
+TEST(Disk, DeletingTheLoadedPatternEmptiesItsName) {
+    struct Case {
+        const char* loaded;
+        const char* after;
+    };
+    for (const Case& tc : {Case{"LILY.PAT", ""}, Case{"ROSE.PAT", "ROSE.PAT"}, Case{"", ""}}) {
+        Directory d({{"lily.pat", one_stitch(1, 1)}, {"ROSE.PAT", one_stitch(2, 2)}},
+                    "key Enter\nkey y\n");
+        d.s.g().pattern_name = tc.loaded;
+        EXPECT_EQ(d.disk(1), -1);
+        EXPECT_EQ(d.s.g().pattern_name, tc.after) << tc.loaded;
+        EXPECT_EQ(folder_names(d.s.folder()), std::vector<std::string>{"ROSE.PAT"});
+    }
+}
+
+TEST(Disk, AFailedDeletionIsNotReported) {
+    // A folder named ASTER.PAT is no pattern and is not listed, but the deletion of the
+    // listed aster.pat meets it first: the deletion fails and the beep sounds as usual.
+    Directory d({{"aster.pat", one_stitch(1, 1)}}, "key Enter\nkey y\n");
+    std::filesystem::create_directory(d.s.folder() / "ASTER.PAT");
+    EXPECT_EQ(d.disk(1), -1);
+    EXPECT_EQ(d.beeps(), 1);
+    EXPECT_TRUE(d.message_at_rest());
+    EXPECT_TRUE(d.panel_back());
+    EXPECT_EQ(folder_names(d.s.folder()), (std::vector<std::string>{"ASTER.PAT", "aster.pat"}));
+}
+
+TEST(Disk, MoreThan256PatternsListTheFirst256) {
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 300; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "P%04d.PAT", i);
+        many.emplace_back(name, one_stitch(1 + i % 200, 1 + i % 15));
+    }
+    std::string keys;
+    for (int i = 0; i < 256; ++i) keys += "key Down\n";
+    Directory d(many, keys);
+    EXPECT_EQ(d.disk(0), 3);
+    EXPECT_TRUE(TextShows(d.s, 6, 62, "256 on File", 12));
+    EXPECT_TRUE(TextShows(d.s, 11, 70, "P0255   ", 12));
+    EXPECT_EQ(d.beeps(), 1) << "the 256th name is the last";
+    EXPECT_TRUE(TextShows(d.s, 8, 60, std::string(16, ' '), 0));
+}
+
+}  // namespace
