@@ -10,7 +10,7 @@
 #include "design/program.h"
 #include "design/stitch.h"
 #include "design/view.h"
-#include "tests/design/picture_check.h"
+#include "tests/design/support/picture_check.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
 

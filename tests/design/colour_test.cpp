@@ -42,14 +42,11 @@ TEST(PickColor, KeysClicksAndWrapAround) {
     }
 }
 
-TEST(PickColor, SwatchBarMarkerAndLabels) {
-    // Open with the erase colour and look before the first key is read.
-    Session s(std::string(testing_support::kSkipTitle) + "shot /dev/null\nkey Enter\n");
+TEST(PickColor, EraseColourKeepsItsLabelAfterEnter) {
+    Session s(std::string(testing_support::kSkipTitle) + "key Enter\n");
     s.startup();
     Program& g = s.g();
     g.colour = kEmpty;
-    // Draw the opening by hand up to the first read: run the selection with a key that
-    // closes it, then check what stays (the label) and the marker logic through the colour.
     PICKCOLOR(g);
     EXPECT_EQ(g.colour, kEmpty);
     // ERASE label: the E at (555,277) down to (555,283) is black on white.

@@ -5,7 +5,7 @@
 
 #include "design/commands.h"
 #include "design/menu.h"
-#include "tests/design/patfile_helpers.h"
+#include "tests/design/support/patfile_helpers.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
 

@@ -11,11 +11,12 @@
 #include "screen/display.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
-#include "tests/design/text_check.h"
+#include "tests/design/support/text_check.h"
 
 namespace {
 
 using namespace design;
+using testing_support::Editor;
 using testing_support::Session;
 using testing_support::TextAt;
 
@@ -90,18 +91,6 @@ std::vector<HelpText> expected_help() {
         {25, 27, "Press any key to continue", 14},
     };
 }
-
-// A session whose start-up has run; `keys` follow the title keys.
-struct Editor {
-    explicit Editor(const std::string& keys) : s(std::string(testing_support::kSkipTitle) + keys) {
-        s.startup();
-    }
-    void command(const std::string& code) {
-        s.g().move_ok = true;
-        run_command(s.g(), code);
-    }
-    Session s;
-};
 
 TEST(Help, EveryTextInItsPlaceAndColourOnBlue) {
     Editor e("");

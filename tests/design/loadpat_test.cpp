@@ -8,7 +8,7 @@
 #include "design/patfiles/loadpat.h"
 #include "design/stitch.h"
 #include "design/view.h"
-#include "tests/design/patfile_helpers.h"
+#include "tests/design/support/patfile_helpers.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
 

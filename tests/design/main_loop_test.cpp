@@ -11,24 +11,10 @@ namespace {
 
 using namespace design;
 using testing_support::CountsMatchGrid;
+using testing_support::Editor;
 using testing_support::RectIs;
 using testing_support::Session;
 using testing_support::SessionOptions;
-
-// A session whose start-up has run, ready for commands given one by one.
-struct Editor {
-    explicit Editor(const std::string& keys, SessionOptions options = {})
-        : s(std::string(testing_support::kSkipTitle) + keys, options) {
-        s.startup();
-    }
-    // One pass of the main loop for a command code.
-    void command(const std::string& code) {
-        s.g().move_ok = true;
-        run_command(s.g(), code);
-    }
-    Program& g() { return s.g(); }
-    Session s;
-};
 
 struct ScrollCase {
     const char* name;

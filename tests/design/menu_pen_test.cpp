@@ -185,8 +185,7 @@ TEST(MainLoop2, ClickRightOfTheMirrorAxisIsRefused) {
 }
 
 TEST(ViewCloth, ShowsTheArrowAndSwallowsTheKey) {
-    Session s(std::string(testing_support::kSkipTitle) +
-              "key p\nkey d\nkey p\nkey t\nshot cloth.png\nkey d\n");
+    Session s(std::string(testing_support::kSkipTitle) + "key p\nkey d\nkey p\nkey t\nkey d\n");
     EXPECT_EQ(s.run(), 3);
     EXPECT_EQ(s.g().cursor_c, 2) << "the key that ends the view is not acted on";
     EXPECT_EQ(s.m().display().visible(), 0);

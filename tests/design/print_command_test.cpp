@@ -9,7 +9,7 @@
 #include "design/commands.h"
 #include "design/program.h"
 #include "design/stitch.h"
-#include "tests/design/message_shot.h"
+#include "tests/design/support/message_shot.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
 #include "tests/support/pdf_tools.h"

@@ -9,7 +9,7 @@
 #include "design/patfiles/loadpat.h"
 #include "design/patfiles/pattern_writer.h"
 #include "design/stitch.h"
-#include "tests/design/patfile_helpers.h"
+#include "tests/design/support/patfile_helpers.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
 

@@ -7,30 +7,18 @@
 
 #include "design/commands.h"
 #include "design/program.h"
-#include "tests/design/message_shot.h"
+#include "tests/design/support/message_shot.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
-#include "tests/design/text_check.h"
+#include "tests/design/support/text_check.h"
 
 namespace {
 
 using namespace design;
+using testing_support::Editor;
 using testing_support::RectIs;
 using testing_support::Session;
 using testing_support::TextAt;
-
-struct Editor {
-    explicit Editor(const std::string& keys, testing_support::SessionOptions options = {})
-        : s(std::string(testing_support::kSkipTitle) + keys, options) {
-        s.startup();
-    }
-    void command(const std::string& code) {
-        s.g().move_ok = true;
-        run_command(s.g(), code);
-    }
-    Program& g() { return s.g(); }
-    Session s;
-};
 
 struct SetupCase {
     const char* keys;

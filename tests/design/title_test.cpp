@@ -16,7 +16,7 @@
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/process.h"
 #include "tests/design/support/session.h"
-#include "tests/design/text_check.h"
+#include "tests/design/support/text_check.h"
 
 namespace {
 

@@ -70,4 +70,14 @@ std::vector<std::pair<int, int>> Session::tones() const {
     return out;
 }
 
+Editor::Editor(const std::string& keys, SessionOptions options)
+    : s(std::string(kSkipTitle) + keys, std::move(options)) {
+    s.startup();
+}
+
+void Editor::command(const std::string& code) {
+    s.g().move_ok = true;
+    design::run_command(s.g(), code);
+}
+
 }  // namespace testing_support

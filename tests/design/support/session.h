@@ -56,6 +56,15 @@ class Session {
     std::unique_ptr<design::Program> program_;
 };
 
+// A session whose start-up has run, ready for commands given one by one.
+struct Editor {
+    explicit Editor(const std::string& keys, SessionOptions options = {});
+    // One pass of the main loop for a command code.
+    void command(const std::string& code);
+    design::Program& g() { return s.g(); }
+    Session s;
+};
+
 // A fresh empty folder under the system's temporary folder, removed by the caller.
 std::filesystem::path make_temp_folder(const std::string& tag);
 
