@@ -203,4 +203,6 @@ int write_chart_pdf(const std::string& path, const Grid& grid, const std::string
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
+// The list of suppressions used is not news at every exit.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
