@@ -107,3 +107,32 @@ TEST_F(NpcolorProcess, ClothPageAtStartShowsTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// NPSTART from the build's program folder, where NPCOLOR stands beside it.
+TEST_F(NpcolorProcess, NpstartStartsNpcolorOnAColourAdapter) {
+    for (const char* adapter : {"vga", "ega"}) {
+        const auto r = run_process(built_program("NPSTART"), folder,
+                                   {{"COMSPEC", "/bin/sh"}, {"NEEDLEPAD_ADAPTER", adapter}},
+                                   "shot first.png\nkey Esc\n");
+        EXPECT_EQ(r.status, 3) << adapter << ": the title waits for the rest of the script";
+        const auto png = testsupport::read_png((folder / "first.png").string());
+        ASSERT_TRUE(png) << adapter;
+        EXPECT_EQ(png->width, 640);
+        EXPECT_EQ(png->height, 350);
+        std::filesystem::remove(folder / "first.png");
+    }
+}
+
+TEST_F(NpcolorProcess, NpstartWithoutAGraphicsAdapterFails) {
+    for (const char* adapter : {"mda", "none"}) {
+        const auto r =
+            run_process(built_program("NPSTART"), folder,
+                        {{"COMSPEC", "/bin/sh"}, {"NEEDLEPAD_ADAPTER", adapter}}, "key Esc\n");
+        EXPECT_EQ(r.status, 45) << adapter;
+        EXPECT_EQ(r.out, "Error: No Compatible Graphics Adaptor Active\n") << adapter;
+    }
+}
+
+}  // namespace
