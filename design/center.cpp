@@ -7,6 +7,7 @@
 #include "design/dialogs.h"
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
+#include "design/shift_order.h"
 #include "design/stitch.h"
 #include "design/view.h"
 
@@ -22,23 +23,15 @@ int centred_start(int lines, int span) {
 
 // Moves every stitch by (dx, dy), reading each one before the shifted design can cover it.
 void shift_design(Program& g, const Extents& e, int dx, int dy) {
-    const bool left = dx < 0, up = dy < 0;
-    const int c_from = left ? e.left : e.right, c_to = left ? e.right : e.left;
-    const int c_step = left ? 1 : -1;
-    const int r_from = up ? e.top : e.bottom, r_to = up ? e.bottom : e.top;
-    const int r_step = up ? 1 : -1;
-    for (int x = c_from; x != c_to + c_step; x += c_step) {
-        for (int y = r_from; y != r_to + r_step; y += r_step) {
-            const int k = g.grid.at(x, y);
-            if (k == kEmpty) continue;
-            draw_cloth_mark(g, x, y, kEmpty);
-            TALLYCELL(g, x, y, kEmpty);
-            g.grid.store(x, y, kEmpty);
-            TALLYCELL(g, x + dx, y + dy, k);
-            g.grid.store(x + dx, y + dy, std::uint8_t(k));
-            draw_cloth_mark(g, x + dx, y + dy, k);
-        }
-    }
+    for_each_stitch_in_shift_order(g, e.left, e.top, e.right, e.bottom, dx, dy,
+                                   [&](int x, int y, int k) {
+                                       draw_cloth_mark(g, x, y, kEmpty);
+                                       TALLYCELL(g, x, y, kEmpty);
+                                       g.grid.store(x, y, kEmpty);
+                                       TALLYCELL(g, x + dx, y + dy, k);
+                                       g.grid.store(x + dx, y + dy, std::uint8_t(k));
+                                       draw_cloth_mark(g, x + dx, y + dy, k);
+                                   });
 }
 
 void back_to_design_screen(Program& g) {

@@ -7,6 +7,7 @@
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
 #include "design/movebox/dragbox.h"
+#include "design/shift_order.h"
 #include "design/stitch.h"
 #include "design/view.h"
 
@@ -65,22 +66,15 @@ void erase_target_outline(Program& g, const SourceBox& b, int tc, int tr) {
 // Writes the box's stitches to the offset (dx, dy), in an order that reads every source cell
 // before anything overwrites it. Empty source cells are skipped.
 void write_cells(Program& g, const SourceBox& b, int dx, int dy, bool move) {
-    const bool left = dx < 0, up = dy < 0;
-    const int c_from = left ? b.c1 : b.c2, c_to = left ? b.c2 : b.c1, c_step = left ? 1 : -1;
-    const int r_from = up ? b.r1 : b.r2, r_to = up ? b.r2 : b.r1, r_step = up ? 1 : -1;
-    for (int x = c_from; x != c_to + c_step; x += c_step) {
-        for (int y = r_from; y != r_to + r_step; y += r_step) {
-            const int k = g.grid.at(x, y);
-            if (k == kEmpty) continue;
-            if (move) {
-                TALLYCELL(g, x, y, kEmpty);
-                g.grid.store(x, y, kEmpty);
-            }
-            TALLYCELL(g, x + dx, y + dy, k);
-            g.grid.store(x + dx, y + dy, std::uint8_t(k));
-            draw_cloth_mark(g, x + dx, y + dy, k);
+    for_each_stitch_in_shift_order(g, b.c1, b.r1, b.c2, b.r2, dx, dy, [&](int x, int y, int k) {
+        if (move) {
+            TALLYCELL(g, x, y, kEmpty);
+            g.grid.store(x, y, kEmpty);
         }
-    }
+        TALLYCELL(g, x + dx, y + dy, k);
+        g.grid.store(x + dx, y + dy, std::uint8_t(k));
+        draw_cloth_mark(g, x + dx, y + dy, k);
+    });
 }
 
 // The steps after the first corner; every way out leaves the cloth picture clean.
