@@ -4,6 +4,7 @@
 #include <string>
 
 #include "design/keys/keys.h"
+#include "design/view.h"
 
 namespace design {
 
@@ -75,13 +76,9 @@ bool drag_with_keys(Program& g, int fx, int fy, Point& moving) {
 }  // namespace
 
 void draw_drag_outline(Program& g, int fx, int fy, int mx, int my) {
-    EdgeStrips& s = g.drag_strips;
-    s.left = g.m.get_block(fx, fy, fx, my);
-    s.top = g.m.get_block(fx, fy, mx, fy);
-    s.right = g.m.get_block(mx, fy, mx, my);
-    s.bottom = g.m.get_block(fx, my, mx, my);
-    g.m.box(fx, fy, mx, my, 0, 0xFF00);
-    g.m.box(fx, fy, mx, my, 15, 0x00FF);
+    // Its strips: left and top through the fixed corner, right and bottom through the
+    // moving one.
+    draw_dashed_outline(g, g.drag_strips, fx, fy, mx, my);
 }
 
 void erase_drag_outline(Program& g, int fx, int fy, int mx, int my) {
