@@ -9,11 +9,14 @@ namespace design {
 using screen::num_text;
 
 void draw_cloth_mark(Program& g, int c, int r, int k) {
-    std::string s = "BM" + num_text(3 * c + 16) + "," + num_text(2 * r + 30);
+    // Built in place: this runs for every stitch laid, so it avoids temporary strings.
+    std::string s;
+    s.reserve(24);
+    s.append("BM").append(num_text(3 * c + 16)).append(",").append(num_text(2 * r + 30));
     g.m.draw(s);
-    std::string mark = " C" + num_text(k) + " R2 U1 L2";
-    if (k == 15) mark += " C0 F1 ";
-    g.m.draw(mark);
+    s.assign(" C").append(num_text(k)).append(" R2 U1 L2");
+    if (k == 15) s.append(" C0 F1 ");
+    g.m.draw(s);
 }
 
 void PLACESTITCH(Program& g, int c, int r, int k) {

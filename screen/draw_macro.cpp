@@ -2,6 +2,8 @@
 // onto a page or into a list of segments.
 #include "screen/draw_macro.h"
 
+#include <charconv>
+
 #include <cctype>
 
 #include "screen/primitives.h"
@@ -21,7 +23,11 @@ class Reader {
         skip_blanks();
         return pos_ >= text_.size();
     }
-    char next() { return char(std::toupper(static_cast<unsigned char>(text_[pos_++]))); }
+    // Letters are read in upper case (ASCII only: no locale lookup on this hot path).
+    char next() {
+        const char ch = text_[pos_++];
+        return ch >= 'a' && ch <= 'z' ? char(ch - 'a' + 'A') : ch;
+    }
     bool take(char ch) {
         skip_blanks();
         if (pos_ < text_.size() && text_[pos_] == ch) {
@@ -173,9 +179,11 @@ std::vector<MacroSegment> macro_segments(Pen& pen, std::string_view commands) {
 }
 
 std::string num_text(int value) {
-    std::string text = value >= 0 ? std::string(1, ' ') : std::string();
-    text.append(std::to_string(value));
-    return text;
+    char buf[16];
+    char* start = buf + 1;
+    const auto end = std::to_chars(start, buf + sizeof buf, value).ptr;
+    if (value >= 0) *--start = ' ';
+    return std::string(start, end);
 }
 
 }  // namespace screen
