@@ -106,6 +106,24 @@ int FileSystem::get() {
     return std::getc(file_);
 }
 
+bool FileSystem::skip_separator() {
+    int c = peek();
+    while (is_blank(c)) {
+        get();
+        c = peek();
+    }
+    if (c == ',' || c == '\n') {
+        get();
+        return true;
+    }
+    if (c == '\r') {
+        get();
+        if (peek() == '\n') get();
+        return true;
+    }
+    return false;
+}
+
 int FileSystem::read_int(int& value) {
     if (file_ == nullptr) return err::kBadFileNumber;
     int c = peek();
@@ -129,18 +147,7 @@ int FileSystem::read_int(int& value) {
     }
     if (negative) number = -number;
     if (number > INT_MAX) return err::kInputPastEnd;
-    while (is_blank(c)) {
-        get();
-        c = peek();
-    }
-    if (c == ',' || c == '\n') {
-        get();
-    } else if (c == '\r') {
-        get();
-        if (peek() == '\n') get();
-    } else if (c != EOF) {
-        return err::kInputPastEnd;
-    }
+    if (!skip_separator() && peek() != EOF) return err::kInputPastEnd;
     value = static_cast<int>(number);
     return err::kOk;
 }
@@ -162,17 +169,7 @@ int FileSystem::read_string(std::string& value) {
         item.push_back(static_cast<char>(c));
     }
     // The separator after the closing quote belongs to this item.
-    c = peek();
-    while (is_blank(c)) {
-        get();
-        c = peek();
-    }
-    if (c == ',' || c == '\n') {
-        get();
-    } else if (c == '\r') {
-        get();
-        if (peek() == '\n') get();
-    }
+    skip_separator();
     value = std::move(item);
     return err::kOk;
 }

@@ -10,7 +10,7 @@
 namespace screen {
 
 class FileSystem {
-public:
+  public:
     explicit FileSystem(std::string folder = ".") : folder_(std::move(folder)) {}
 
     const std::string& folder() const { return folder_; }
@@ -46,9 +46,11 @@ public:
     FileSystem(const FileSystem&) = delete;
     FileSystem& operator=(const FileSystem&) = delete;
 
-private:
+  private:
     int peek();
     int get();
+    // Skips blanks, then a comma or a line end (CR LF, CR or LF); false when none followed.
+    bool skip_separator();
 
     std::string folder_;
     std::FILE* file_ = nullptr;
