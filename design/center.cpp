@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "design/cloth.h"
 #include "design/commands.h"
 #include "design/dialogs.h"
 #include "design/getends/getends.h"
@@ -35,13 +36,13 @@ void shift_design(Program& g, const Extents& e, int dx, int dy) {
 }
 
 void back_to_design_screen(Program& g) {
-    g.m.screen(g.p.design_mode, 0, 0);
+    leave_cloth(g);
 }
 
 }  // namespace
 
 void CENTER(Program& g) {
-    g.m.screen(g.p.design_mode, 1, 1);
+    show_cloth(g);
     const Extents e = FINDENDS(g);
     g.m.color(14, 0);
 

@@ -27,9 +27,17 @@ void prepare_cloth_page(Program& g, bool narrow) {
     g.m.screen(g.p.design_mode, 0);
 }
 
+void show_cloth(Program& g) {
+    g.m.screen(g.p.design_mode, 1, 1);
+}
+
+void leave_cloth(Program& g) {
+    g.m.screen(g.p.design_mode, 0, 0);
+}
+
 void VIEWCLOTH(Program& g) {
     const int x = g.cursor_c, y = g.cursor_r;
-    g.m.screen(g.p.design_mode, 1, 1);
+    show_cloth(g);
     g.arrow_block = g.m.get_block(3 * x + 16, 2 * y + 30, 3 * x + 25, 2 * y + 36);
     g.m.draw("BM" + num_text(3 * x + 18) + "," + num_text(2 * y + 30));
     g.m.draw(" C0 R5 BD1 L5 BU1 D5 L1 U5 F5 LR H3");
@@ -37,7 +45,7 @@ void VIEWCLOTH(Program& g) {
     GETMOVE(g);
     g.m.put_block(g.arrow_block, 3 * x + 16, 2 * y + 30);
     print_at(g, 25, 23, std::string(34, ' '));
-    g.m.screen(g.p.design_mode, 0, 0);
+    leave_cloth(g);
 }
 
 void clear_pattern(Program& g) {

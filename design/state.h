@@ -56,6 +56,9 @@ struct Program {
     std::string pattern_name;  // NAME.PAT of the last pattern opened for loading
 
     screen::Block arrow_block;
+    // CGA: the whole design screen, saved while the message line or the cloth picture
+    // covers it (the build has no second page).
+    screen::Block whole_screen;
     EdgeStrips pick_strips;
     EdgeStrips drag_strips;
 

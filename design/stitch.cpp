@@ -2,6 +2,7 @@
 
 #include "design/getends/getends.h"
 #include "design/view.h"
+#include "profiles/symbols.h"
 #include "screen/draw_macro.h"
 
 namespace design {
@@ -17,6 +18,14 @@ void draw_cloth_mark(Program& g, int c, int r, int k) {
     s.assign(" C").append(num_text(k)).append(" R2 U1 L2");
     if (k == 15) s.append(" C0 F1 ");
     g.m.draw(s);
+}
+
+void draw_symbol(Program& g, int k, int x, int y) {
+    std::string s;
+    s.reserve(16);
+    s.append("BM").append(num_text(x)).append(",").append(num_text(y));
+    g.m.draw(s);
+    g.m.draw(profiles::stitch_symbol(k));
 }
 
 void PLACESTITCH(Program& g, int c, int r, int k) {

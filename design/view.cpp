@@ -1,6 +1,7 @@
 #include "design/view.h"
 
 #include "design/arith.h"
+#include "design/cloth.h"
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
 #include "screen/draw_macro.h"
@@ -67,10 +68,10 @@ void draw_grid_lines(Program& g) {
 void MOVEVIEW(Program& g, int p, int q, int r, int s) {
     const bool jump = p == -1;
     if (jump) {
-        g.m.screen(g.p.design_mode, 1, 1);
+        show_cloth(g);
         PICKCORNER(g, 1, g.p.max_origin_row, g.p.max_origin_column, 1, g.origin_c, g.origin_r,
                    "Move arrow to NEW upper left corner of design area.", PickMode::Arrow);
-        g.m.screen(g.p.design_mode, 0);
+        leave_cloth(g);
     } else {
         g.pick_c = p;
         g.pick_r = q;

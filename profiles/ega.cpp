@@ -18,6 +18,11 @@ const Profile& ega_profile() {
         .cell_h = 4,
         .status_row = 23,
         .status_column = 61,
+        .cloth_mode = screen::ModeId::Ega,
+        .cloth_x_scale = 3,
+        .cloth_x0 = 16,
+        .cloth_y_scale = 2,
+        .cloth_y0 = 30,
     };
     return profile;
 }

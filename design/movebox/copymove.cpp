@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "design/cloth.h"
 #include "design/commands.h"
 #include "design/dialogs.h"
 #include "design/getends/getends.h"
@@ -126,7 +127,7 @@ void box_and_write(Program& g) {
 }  // namespace
 
 void COPYMOVE(Program& g) {
-    g.m.screen(g.p.design_mode, 1, 1);
+    show_cloth(g);
     const int mouse_present = g.mouse_present;
     g.click_c = 0;
 
@@ -140,7 +141,7 @@ void COPYMOVE(Program& g) {
     print_at(g, 25, 27, "Press any key to continue");
     GETMOVE(g);
     print_at(g, 25, 27, std::string(25, ' '));
-    g.m.screen(g.p.design_mode, 0, 0);
+    leave_cloth(g);
     MOVEVIEW(g, g.origin_c, g.origin_r, g.origin_c, g.origin_r);
 }
 

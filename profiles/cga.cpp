@@ -1,0 +1,30 @@
+#include "profiles/profile.h"
+
+namespace profiles {
+
+const Profile& cga_profile() {
+    static const Profile profile{
+        .kind = Kind::Cga,
+        .program_name = "NPLORES",
+        .design_mode = screen::ModeId::Cga,
+        .adapter_line = "Needlepad requires a CGA Graphics Display.",
+        .view_columns = 39,
+        .view_rows = 25,
+        .max_origin_column = 162,
+        .max_origin_row = 116,
+        .pitch_x = 10,
+        .pitch_y = 6,
+        .cell_w = 8,
+        .cell_h = 4,
+        .status_row = 23,
+        .status_column = 61,
+        .cloth_mode = screen::ModeId::CgaFour,
+        .cloth_x_scale = 1,
+        .cloth_x0 = 60,
+        .cloth_y_scale = 1,
+        .cloth_y0 = 10,
+    };
+    return profile;
+}
+
+}  // namespace profiles
