@@ -13,6 +13,9 @@ void prepare_cloth_page(Program& g, bool narrow);
 void show_cloth(Program& g);
 // Back to the design screen, untouched, active and shown.
 void leave_cloth(Program& g);
+// Draws the shown cloth picture again from the grid after the pattern changed while it was
+// shown (the EGA cloth page is kept up to date as cells change, so there it does nothing).
+void redraw_cloth(Program& g);
 void VIEWCLOTH(Program& g);
 void clear_pattern(Program& g);
 
