@@ -1,5 +1,5 @@
 // The logo picture of the title's second page: the run-length pattern layout, drawn at the
-// scale and place of the cloth picture.
+// scale and place of the build's cloth picture.
 #include <string>
 
 #include "design/grid.h"
@@ -17,10 +17,28 @@ bool known_code(int code) {
     return (code >= 0 && code <= 15) || code == 20 || code == 21;
 }
 
+// Where a logo cell goes, and the mark drawn there: a 3 x 2 block in the cell's colour on
+// EGA; black pixels whatever the colour in the two-colour builds.
+struct LogoCell {
+    int x_scale, x0, y_scale, y0;
+    std::string_view mark;  // empty: the coloured block
+};
+
+constexpr LogoCell kLogoCells[3] = {
+    {3, 16, 2, 30, ""},           // EGA
+    {1, 60, 1, 10, " C0 R0"},     // CGA: one pixel
+    {3, 56, 2, 30, " C0 BU1 R1"}  // Hercules: two pixels
+};
+
 void draw_logo_cell(Program& g, int c, int r, int code) {
     using screen::num_text;
-    g.m.draw("BM" + num_text(3 * c + 16) + "," + num_text(2 * r + 30));
-    g.m.draw(" C" + num_text(code) + " R2 U1 L2");
+    const LogoCell& cell = kLogoCells[static_cast<int>(g.p.kind)];
+    g.m.draw("BM" + num_text(cell.x_scale * c + cell.x0) + "," +
+             num_text(cell.y_scale * r + cell.y0));
+    if (cell.mark.empty())
+        g.m.draw(" C" + num_text(code) + " R2 U1 L2");
+    else
+        g.m.draw(cell.mark);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// Module HELPEGA: the help screen, every command key grouped as on the menus.
+// Modules HELPEGA and HELPHERC: the help screen, every command key grouped as on the menus.
+// The two-colour builds print everything in their one foreground and the print line one
+// row higher.
 #include <string>
 #include <string_view>
 
 #include "design/commands.h"
+#include "design/dialogs.h"
 
 namespace design {
 
@@ -17,6 +20,9 @@ struct HelpLine {
     std::string_view description;
     bool ended;  // the line is ended after printing
 };
+
+// The row of the "R" line: EGA, CGA, Hercules.
+constexpr int kPrintRow[3] = {21, 20, 20};
 
 const std::string kUp = "W or " + std::string(1, char(24)) + "   ";
 const std::string kDown = "X or " + std::string(1, char(25)) + "   ";
@@ -34,13 +40,13 @@ void print_text(Program& g, std::string_view text, bool ended) {
 void print_help_line(Program& g, const HelpLine& line) {
     g.m.locate(line.row, line.column);
     if (line.description.empty()) {
-        g.m.color(14, 1);
+        text_colour(g, 14, 1);
         print_text(g, line.key, line.ended);
         return;
     }
-    g.m.color(12, 1);
+    text_colour(g, 12, 1);
     g.m.print(line.key);
-    g.m.color(14, 1);
+    text_colour(g, 14, 1);
     print_text(g, line.description, line.ended);
 }
 
@@ -83,18 +89,18 @@ void HELP(Program& g, const std::string& print_type) {
         {17, 43, "L", " - Load a Pattern", true},
         {18, 43, "I", " - Delete Patterns", true},
         {19, 43, "/", " - Run Setup", true},
-        {21, 43, "R", " - Print Pattern", true},
+        {kPrintRow[static_cast<int>(g.p.kind)], 43, "R", " - Print Pattern", true},
     };
     for (const HelpLine& line : lines) print_help_line(g, line);
 
     g.m.locate(23, 27);
-    g.m.color(14, 1);
+    text_colour(g, 14, 1);
     g.m.print("Current Print Type - ");
-    g.m.color(12, 1);
+    text_colour(g, 12, 1);
     g.m.print_line(print_type);
     // The bottom row: ending this line would scroll the screen.
     g.m.locate(25, 27);
-    g.m.color(14, 1);
+    text_colour(g, 14, 1);
     g.m.print("Press any key to continue");
 }
 

@@ -11,6 +11,7 @@
 #include "design/menu.h"
 #include "design/patfiles/loadpat.h"
 #include "design/patfiles/module_trap.h"
+#include "design/view.h"
 #include "screen/errors.h"
 
 namespace design {
@@ -22,6 +23,34 @@ constexpr const char* kScratchName = "@XXXXXXX";
 constexpr const char* kListingFile = "PATS.DAT";
 // Names beyond this many are left out of the browser.
 constexpr std::size_t kMaxNames = 256;
+
+// Where the browser panel's texts go in each build, and its messages.
+struct BrowserLayout {
+    int erase_column, erase_width;  // rows 5 to 11 are blanked first
+    int load_title_column, delete_title_column, count_column;
+    int line_column;  // the previous, next and Enter lines
+    std::string_view current_label;
+    int name_column;  // the current name, just after the label
+    std::string_view no_load, no_delete;
+    // CGA: the design area is redrawn after a deletion, the cursor at the view's corner.
+    bool redraws_after_delete;
+};
+
+constexpr BrowserLayout kLayouts[3] = {
+    // EGA
+    {59, 19, 62, 61, 62, 60, "CURRENT = ", 70, "No patterns to load. Press a key to continue",
+     "No patterns to delete. Press a key to continue", false},
+    // CGA
+    {60, 17, 63, 62, 63, 61, "CURRENT=", 69, "No patterns to load.  Press any key",
+     "No patterns to delete.  Press any key", true},
+    // Hercules
+    {61, 17, 64, 63, 64, 62, "CURRENT=", 70, "No patterns to load. Press a key to continue",
+     "No patterns to delete. Press a key to continue", false},
+};
+
+const BrowserLayout& layout(const Program& g) {
+    return kLayouts[static_cast<int>(g.p.kind)];
+}
 
 // The first eight characters of a listing line without trailing blanks.
 std::string listing_name(const std::string& line) {
@@ -71,17 +100,19 @@ bool list_patterns(Program& g, std::vector<std::string>& names) {
 }
 
 void draw_browser(Program& g, int mode, const std::vector<std::string>& names) {
-    for (int row = 5; row <= 11; ++row) print_at(g, row, 59, std::string(19, ' '));
+    const BrowserLayout& b = layout(g);
+    for (int row = 5; row <= 11; ++row)
+        print_at(g, row, b.erase_column, std::string(std::size_t(b.erase_width), ' '));
     text_colour(g, 12, 0);
     if (mode == 0) {
-        print_at(g, 5, 62, "LOAD PATTERN");
+        print_at(g, 5, b.load_title_column, "LOAD PATTERN");
     } else {
-        print_at(g, 5, 61, "DELETE PATTERN");
+        print_at(g, 5, b.delete_title_column, "DELETE PATTERN");
     }
-    print_at(g, 6, 62, format3(names.size()) + " on File");
+    print_at(g, 6, b.count_column, format3(names.size()) + " on File");
     text_colour(g, 14, 0);
-    print_at(g, 9, 60, mode == 0 ? "<ENTER> = Load " : "<ENTER> = Delete ");
-    print_at(g, 11, 60, "CURRENT = ");
+    print_at(g, 9, b.line_column, mode == 0 ? "<ENTER> = Load " : "<ENTER> = Delete ");
+    print_at(g, 11, b.line_column, b.current_label);
     text_colour(g, 12, 0);
     g.m.print(names.front());
 }
@@ -99,9 +130,9 @@ std::string browser_key(const std::string& k) {
 void show_arrow_line(Program& g, int row, bool shown, char arrow, const char* text) {
     if (shown) {
         text_colour(g, 14, 0);
-        print_at(g, row, 60, std::string(1, arrow) + text);
+        print_at(g, row, layout(g).line_column, std::string(1, arrow) + text);
     } else {
-        print_at(g, row, 60, std::string(16, ' '));
+        print_at(g, row, layout(g).line_column, std::string(16, ' '));
     }
 }
 
@@ -126,8 +157,8 @@ bool browse(Program& g, const std::vector<std::string>& names, std::size_t& i) {
                 ++i;
             }
         }
-        print_at(g, 11, 70, std::string(8, ' '));
-        print_at(g, 11, 70, names[i]);
+        print_at(g, 11, layout(g).name_column, std::string(8, ' '));
+        print_at(g, 11, layout(g).name_column, names[i]);
         if (k == kEnterKey) return true;
     }
 }
@@ -152,8 +183,7 @@ void DISK(Program& g, int mode) {
     }
     CLEARMSG(g);
     if (names.empty()) {
-        report_and_wait(g, mode == 0 ? "No patterns to load. Press a key to continue"
-                                     : "No patterns to delete. Press a key to continue");
+        report_and_wait(g, std::string(mode == 0 ? layout(g).no_load : layout(g).no_delete));
         leave_module_trap(g, trap);
         return;
     }
@@ -182,6 +212,7 @@ void DISK(Program& g, int mode) {
     }
     ERRBEEP(g);
     CLEARMSG(g);
+    if (layout(g).redraws_after_delete) MOVEVIEW(g, g.origin_c, g.origin_r, g.origin_c, g.origin_r);
     SHOWMENU(g);
     leave_module_trap(g, trap);
 }

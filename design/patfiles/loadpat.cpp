@@ -5,43 +5,67 @@
 #include "design/menu.h"
 #include "design/patfiles/module_trap.h"
 #include "design/patfiles/pattern_reader.h"
+#include "design/view.h"
 #include "screen/errors.h"
 
 namespace design {
+
+namespace {
+
+using profiles::Kind;
+
+// The design area redrawn from the grid with the cursor at the view's top-left cell. The
+// CGA build needs it: nothing is drawn while it reads, and its CLEARMSG puts back the screen
+// as it was before the message.
+void redraw_view(Program& g) {
+    MOVEVIEW(g, g.origin_c, g.origin_r, g.origin_c, g.origin_r);
+}
+
+// A failed open or read: the message waits for one key or click, then the menu panel comes
+// back. The order of the steps, and when the trap is given back, differ per build.
+void report_failure(Program& g, ModuleTrap trap, const std::string& message, bool read_failure) {
+    const bool trap_first = g.p.kind != Kind::Ega || read_failure;
+    if (trap_first) leave_module_trap(g, trap);
+    ERRBEEP(g);
+    if (g.p.kind == Kind::Cga) CLEARMSG(g);
+    SHOWMSG(g, message);
+    GETCOMMAND(g);
+    CLEARMSG(g);
+    if (g.p.kind == Kind::Cga && read_failure) redraw_view(g);
+    SHOWMENU(g);
+    if (!trap_first) leave_module_trap(g, trap);
+}
+
+}  // namespace
 
 void LOADPAT(Program& g, const std::string& name) {
     const std::string file = name + ".PAT";
     const ModuleTrap trap = arm_module_trap(g);
     g.error_flag = 0;
     if (g.m.open_read(file) != screen::err::kOk || g.error_flag != 0) {
-        ERRBEEP(g);
-        SHOWMSG(g, "Error Reading " + file);
-        GETCOMMAND(g);
-        CLEARMSG(g);
-        SHOWMENU(g);
-        leave_module_trap(g, trap);
+        report_failure(g, trap, "Error Reading " + file, false);
         return;
     }
     SHOWMSG(g, "Loading " + file);
-    g.pattern_name = file;
+    // EGA names the pattern as soon as its file is open; the others once it is read whole.
+    if (g.p.kind == Kind::Ega) g.pattern_name = file;
     const bool whole = read_pattern(g);
     // The file is released also after a failure; the error flag keeps the read's number.
     const int error = g.error_flag;
     g.m.close();
     g.error_flag = error;
-    if (whole) {
-        ERRBEEP(g);
-        CLEARMSG(g);
-        SHOWMENU(g);
-        leave_module_trap(g, trap);
+    if (!whole) {
+        report_failure(
+            g, trap, g.p.kind == Kind::Ega ? "Error reading pattern file" : "Error Reading " + file,
+            true);
         return;
     }
-    leave_module_trap(g, trap);
+    g.pattern_name = file;
     ERRBEEP(g);
-    SHOWMSG(g, "Error reading pattern file");
-    GETCOMMAND(g);
     CLEARMSG(g);
+    if (g.p.kind == Kind::Cga) redraw_view(g);
     SHOWMENU(g);
+    leave_module_trap(g, trap);
 }
 
 }  // namespace design

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "design/getends/getends.h"
 #include "design/stitch.h"
 #include "screen/errors.h"
 
@@ -19,6 +20,17 @@ int grid_code(int code) {
 
 int byte_at(const std::string& item, std::size_t i) {
     return static_cast<unsigned char>(item[i]);
+}
+
+// Lays one cell of the file. The CGA build only keeps the counts and stores the code; its
+// design area is redrawn once the whole file is read.
+void lay_cell(Program& g, int c, int r, int k) {
+    if (g.p.kind == profiles::Kind::Cga) {
+        TALLYCELL(g, c, r, k);
+        g.grid.store(c, r, std::uint8_t(k));
+        return;
+    }
+    PLACESTITCH(g, c, r, k);
 }
 
 // An item that was read but cannot be a part of a pattern: a read failure like any other.
@@ -39,7 +51,7 @@ bool read_full_grid(Program& g) {
         }
         for (int r = 1; r <= kRows; ++r) {
             const int k = codes[std::size_t(r - 1)];
-            if (k != kEmpty) PLACESTITCH(g, c, r, k);
+            if (k != kEmpty) lay_cell(g, c, r, k);
         }
     }
     return true;
@@ -80,7 +92,7 @@ bool read_run_length(Program& g) {
                 const int n = byte_at(item, i) - kRunOffset;
                 const int k = grid_code(byte_at(item, i + 1) - kRunOffset);
                 if (k != kEmpty)
-                    for (int j = c; j < c + n; ++j) PLACESTITCH(g, j, r, k);
+                    for (int j = c; j < c + n; ++j) lay_cell(g, j, r, k);
                 c += n;
             }
             // A record that ends before the last column leaves one column out; the next
