@@ -13,8 +13,104 @@ const std::string kMenuKeys = std::string("GHFU1LSIRMOPBVMJTNKMY/M  ?!") + kEsca
 // The movement-key panel read from the bottom right: character 3 x row + column.
 constexpr std::string_view kPanelKeys = "CXZD AEWQ";
 
-bool inside(int x, int y, int x1, int x2, int y1, int y2) {
-    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+struct Region {
+    int x1, x2, y1, y2;
+    bool holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// A scroll bar: a click before `back_below` or after `ahead_above` steps the origin by
+// `step`; elsewhere the new origin is nearest of (position - zero) x num / den.
+struct ScrollBar {
+    Region region;
+    int back_below, ahead_above, step;
+    int zero, num, den;
+};
+
+// Where the clickable parts of the design screen lie in one build.
+struct ClickLayout {
+    Region pencil;      // "P"
+    Region colour_box;  // "O"
+    Region design;      // "*1": offsets (x - 20) div pitch_x, (y - 20) div pitch_y
+    int pitch_x, pitch_y;
+    Region swatches;  // "*4"
+    // The swatch strip lies inside the horizontal scroll bar; a click row of -10 (set while
+    // the swatches are shown) makes a click there "*4".
+    bool swatches_overlap_bar;
+    ScrollBar vertical;    // "*2"
+    ScrollBar horizontal;  // "*3"
+    Region menu;           // row = (y - menu_y0) div menu_row_h + 1
+    int menu_y0, menu_row_h;
+    Region panel;  // column = (panel_x0 - x) div cell_w + 1, row = (panel_y0 - y) div cell_h
+    int panel_x0, panel_cell_w, panel_y0, panel_cell_h;
+};
+
+// Indexed by profiles::Kind.
+constexpr ClickLayout kLayouts[3] = {
+    {// EGA
+     .pencil = {461, 519, 171, 289},
+     .colour_box = {536, 619, 271, 289},
+     .design = {21, 419, 21, 295},
+     .pitch_x = 8,
+     .pitch_y = 6,
+     .swatches = {41, 379, 321, 329},
+     .swatches_overlap_bar = false,
+     .vertical = {{432, 444, 16, 300}, 27, 289, 4, 27, 5, 13},
+     .horizontal = {{15, 425, 305, 313}, 34, 406, 5, 33, 8, 19},
+     .menu = {471, 619, 85, 149},
+     .menu_y0 = 85,
+     .menu_row_h = 13,
+     .panel = {560, 601, 211, 249},
+     .panel_x0 = 600,
+     .panel_cell_w = 14,
+     .panel_y0 = 250,
+     .panel_cell_h = 13},
+    {// CGA
+     .pencil = {463, 521, 97, 162},
+     .colour_box = {546, 619, 153, 162},
+     .design = {21, 409, 21, 169},
+     .pitch_x = 10,
+     .pitch_y = 6,
+     .swatches = {41, 379, 176, 184},
+     .swatches_overlap_bar = true,
+     .vertical = {{422, 434, 16, 174}, 23, 167, 4, 23, 10, 12},
+     .horizontal = {{15, 415, 179, 183}, 34, 396, 5, 33, 8, 17},
+     .menu = {461, 619, 47, 85},
+     .menu_y0 = 46,
+     .menu_row_h = 8,
+     .panel = {560, 598, 119, 142},
+     .panel_x0 = 599,
+     .panel_cell_w = 13,
+     .panel_y0 = 143,
+     .panel_cell_h = 8},
+    {// Hercules
+     .pencil = {543, 601, 171, 289},
+     .colour_box = {616, 699, 271, 289},
+     .design = {21, 469, 21, 295},
+     .pitch_x = 10,
+     .pitch_y = 6,
+     .swatches = {41, 379, 326, 334},
+     .swatches_overlap_bar = false,
+     .vertical = {{482, 494, 16, 300}, 27, 289, 4, 27, 5, 13},
+     .horizontal = {{15, 475, 305, 313}, 34, 456, 5, 33, 8, 21},
+     .menu = {541, 699, 85, 149},
+     .menu_y0 = 85,
+     .menu_row_h = 13,
+     .panel = {640, 683, 211, 249},
+     .panel_x0 = 681,
+     .panel_cell_w = 15,
+     .panel_y0 = 250,
+     .panel_cell_h = 13},
+};
+
+const ClickLayout& layout(const Program& g) {
+    return kLayouts[static_cast<int>(g.p.kind)];
+}
+
+// The new view origin for a click at `pos` along a scroll bar whose origin is `origin`.
+int scroll_to(const ScrollBar& bar, int pos, int origin) {
+    if (pos < bar.back_below) return origin - bar.step;
+    if (pos > bar.ahead_above) return origin + bar.step;
+    return round_half_even(long(pos - bar.zero) * bar.num, bar.den);
 }
 
 // Character n (counted from 1) of a string, or "" beyond its end.
@@ -25,47 +121,42 @@ std::string char_at(std::string_view s, int n) {
 
 // The command code of a left click at (x, y), or a blank outside all regions.
 std::string click_code(Program& g, int x, int y) {
-    if (inside(x, y, 461, 519, 171, 289)) return "P";
-    if (inside(x, y, 536, 619, 271, 289)) return "O";
-    if (inside(x, y, 21, 419, 21, 295)) {
-        g.click_c = (x - 20) / 8;
-        g.click_r = (y - 20) / 6;
+    const ClickLayout& l = layout(g);
+    if (l.pencil.holds(x, y)) return "P";
+    if (l.colour_box.holds(x, y)) return "O";
+    if (l.design.holds(x, y)) {
+        g.click_c = (x - 20) / l.pitch_x;
+        g.click_r = (y - 20) / l.pitch_y;
         return "*1";
     }
-    if (inside(x, y, 41, 379, 321, 329)) {
+    std::string key = " ";
+    if (l.swatches.holds(x, y)) {
         g.click_c = x;
-        return "*4";
-    }
-    if (inside(x, y, 432, 444, 16, 300)) {
-        if (y < 27) {
-            g.click_r = g.origin_r - 4;
-        } else if (y > 289) {
-            g.click_r = g.origin_r + 4;
-        } else {
-            g.click_r = round_half_even(long(y - 27) * 5, 13);
+        if (!l.swatches_overlap_bar) return "*4";
+        if (g.click_r == -10) {
+            g.click_r = 0;
+            return "*4";
         }
+        key = "*4";  // a click that is also on the scroll bar counts there
+    }
+    if (l.vertical.region.holds(x, y)) {
+        g.click_r = scroll_to(l.vertical, y, g.origin_r);
         return "*2";
     }
-    if (inside(x, y, 15, 425, 305, 313)) {
-        if (x < 34) {
-            g.click_c = g.origin_c - 5;
-        } else if (x > 406) {
-            g.click_c = g.origin_c + 5;
-        } else {
-            g.click_c = round_half_even(long(x - 33) * 8, 19);
-        }
+    if (l.horizontal.region.holds(x, y)) {
+        g.click_c = scroll_to(l.horizontal, x, g.origin_c);
         return "*3";
     }
-    if (inside(x, y, 471, 619, 85, 149)) {
-        const int row = (y - 85) / 13 + 1;
+    if (l.menu.holds(x, y)) {
+        const int row = (y - l.menu_y0) / l.menu_row_h + 1;
         return char_at(kMenuKeys, 5 * g.menu + row);
     }
-    if (inside(x, y, 560, 601, 211, 249)) {
-        const int column = (600 - x) / 14 + 1;
-        const int row = (250 - y) / 13;
+    if (l.panel.holds(x, y)) {
+        const int column = (l.panel_x0 - x) / l.panel_cell_w + 1;
+        const int row = (l.panel_y0 - y) / l.panel_cell_h;
         return char_at(kPanelKeys, 3 * row + column);
     }
-    return " ";
+    return key;
 }
 
 }  // namespace
@@ -116,10 +207,10 @@ std::string GETCOMMAND(Program& g) {
 std::string GETMOVE(Program& g) {
     std::string key;
     const bool mouse = g.mouse_present == 1;
-    if (mouse) {
-        g.m.mouse(29, 1);
-        g.m.mouse(1);
-    }
+    // The pointer goes on the cloth page where there is one.
+    const bool on_cloth_page = mouse && g.p.has_cloth_page();
+    if (on_cloth_page) g.m.mouse(29, 1);
+    if (mouse) g.m.mouse(1);
     while (key.empty()) {
         key = g.m.inkey();
         if (!mouse) continue;
@@ -131,10 +222,8 @@ std::string GETMOVE(Program& g) {
         }
     }
     key = map_key(key);
-    if (mouse) {
-        g.m.mouse(2);
-        g.m.mouse(29, 0);
-    }
+    if (mouse) g.m.mouse(2);
+    if (on_cloth_page) g.m.mouse(29, 0);
     return key;
 }
 
