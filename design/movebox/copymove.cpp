@@ -1,5 +1,6 @@
 // COPYMOVE: copy or move a boxed region of the pattern on the cloth picture.
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "design/cloth.h"
@@ -36,19 +37,43 @@ SourceBox sorted_box(int c1, int r1, int c2, int r2) {
     return b;
 }
 
-int cloth_x(int c) {
-    return 3 * c + 16;
+// The texts and their places in each build.
+struct CopyMoveTexts {
+    std::string_view keys_message, mouse_message, question;
+    int doing_row, doing_column;  // " Moving" / "Copying"
+    int wait_row, wait_column;    // "Press any key to continue"
+};
+
+constexpr CopyMoveTexts kTexts[3] = {
+    /* EGA */ {"Use movement keys to box the area to move or copy",
+               "Hold down the left mouse button until box is around area to move or copy",
+               "Move or Copy this section ?", 25, 40, 25, 27},
+    /* CGA */
+    {"Use keys to box the area to move/copy", "Hold left button to box area.",
+     "(M)ove/(C)opy section ?", 24, 16, 24, 7},
+    /* Hercules */
+    {"Use movement keys to box the area to move or copy",
+     "Hold down the left mouse button until box is around area to move or copy",
+     "(M)ove or (C)opy this section ?", 25, 40, 25, 27},
+};
+
+const CopyMoveTexts& texts(const Program& g) {
+    return kTexts[static_cast<int>(g.p.kind)];
 }
-int cloth_y(int r) {
-    return 2 * r + 30;
+
+// Only the EGA build keeps its cloth picture up to date while the command runs: it erases
+// the outlines and draws the changed cell marks. The others draw the picture again at the end.
+bool keeps_picture(const Program& g) {
+    return g.p.keeps_cloth_page();
 }
 
 // Puts back the strips DRAGBOX saved: each strip through the fixed corner goes to the side
 // the fixed corner ended on after sorting.
 void erase_source_outline(Program& g, const SourceBox& b) {
+    if (!keeps_picture(g)) return;
     const EdgeStrips& s = g.drag_strips;
-    const int xa = cloth_x(b.c1), xb = cloth_x(b.c2);
-    const int ya = cloth_y(b.r1), yb = cloth_y(b.r2);
+    const int xa = g.p.cloth_x(b.c1), xb = g.p.cloth_x(b.c2);
+    const int ya = g.p.cloth_y(b.r1), yb = g.p.cloth_y(b.r2);
     g.m.put_block(b.columns_swapped ? s.right : s.left, xa, ya);
     g.m.put_block(b.columns_swapped ? s.left : s.right, xb, ya);
     g.m.put_block(b.rows_swapped ? s.bottom : s.top, xa, ya);
@@ -57,16 +82,19 @@ void erase_source_outline(Program& g, const SourceBox& b) {
 
 // Puts back the strips PICKCORNER saved under the box placed at (tc, tr).
 void erase_target_outline(Program& g, const SourceBox& b, int tc, int tr) {
+    if (!keeps_picture(g)) return;
     const EdgeStrips& s = g.pick_strips;
-    g.m.put_block(s.left, cloth_x(tc), cloth_y(tr));
-    g.m.put_block(s.top, cloth_x(tc), cloth_y(tr));
-    g.m.put_block(s.right, cloth_x(tc + b.c2 - b.c1), cloth_y(tr));
-    g.m.put_block(s.bottom, cloth_x(tc), cloth_y(tr + b.r2 - b.r1));
+    const int x = g.p.cloth_x(tc), y = g.p.cloth_y(tr);
+    g.m.put_block(s.left, x, y);
+    g.m.put_block(s.top, x, y);
+    g.m.put_block(s.right, g.p.cloth_x(tc + b.c2 - b.c1), y);
+    g.m.put_block(s.bottom, x, g.p.cloth_y(tr + b.r2 - b.r1));
 }
 
 // Writes the box's stitches to the offset (dx, dy), in an order that reads every source cell
 // before anything overwrites it. Empty source cells are skipped.
 void write_cells(Program& g, const SourceBox& b, int dx, int dy, bool move) {
+    const bool marks = keeps_picture(g);
     for_each_stitch_in_shift_order(g, b.c1, b.r1, b.c2, b.r2, dx, dy, [&](int x, int y, int k) {
         if (move) {
             TALLYCELL(g, x, y, kEmpty);
@@ -74,22 +102,22 @@ void write_cells(Program& g, const SourceBox& b, int dx, int dy, bool move) {
         }
         TALLYCELL(g, x + dx, y + dy, k);
         g.grid.store(x + dx, y + dy, std::uint8_t(k));
-        draw_cloth_mark(g, x + dx, y + dy, k);
+        if (marks) draw_cloth_mark(g, x + dx, y + dy, k);
     });
 }
 
 // The steps after the first corner; every way out leaves the cloth picture clean.
 void box_and_write(Program& g) {
+    const CopyMoveTexts& t = texts(g);
     const int c1 = g.pick_c, r1 = g.pick_r;
-    std::string_view message =
-        "Hold down the left mouse button until box is around area to move or copy";
+    std::string_view message = t.mouse_message;
     if (g.click_c == 0) {
         // Confirmed with a key: the outline is stretched and placed with the keys too.
         g.mouse_present = 0;
-        message = "Use movement keys to box the area to move or copy";
+        message = t.keys_message;
     }
 
-    DRAGBOX(g, cloth_x(c1), cloth_y(r1), message);
+    DRAGBOX(g, g.p.cloth_x(c1), g.p.cloth_y(r1), message);
     if (g.pick_c < 0) {
         erase_source_outline(g, sorted_box(c1, r1, -g.pick_c, g.pick_r));
         return;
@@ -104,7 +132,7 @@ void box_and_write(Program& g) {
     }
 
     const int tc = g.pick_c, tr = g.pick_r;
-    const std::string answer = CHOOSE(g, "Move or Copy this section ?", "Move", "Copy");
+    const std::string answer = CHOOSE(g, t.question, "Move", "Copy");
     const int dx = tc - b.c1, dy = tr - b.r1;
     if (answer == kEscapeKey) {
         erase_target_outline(g, b, tc, tr);
@@ -113,12 +141,13 @@ void box_and_write(Program& g) {
     }
 
     const bool move = answer == "M";
-    print_at(g, 25, 40, move ? " Moving" : "Copying");
+    print_at(g, t.doing_row, t.doing_column, move ? " Moving" : "Copying");
     erase_target_outline(g, b, tc, tr);
-    if (move) {
+    if (move && keeps_picture(g)) {
         // Every cell mark of the source box, and the outline on it, turns cloth white.
-        g.m.fill_box(cloth_x(b.c1), cloth_y(b.r1) - 1, cloth_x(b.c2) + 2, cloth_y(b.r2), kEmpty);
-    } else {
+        g.m.fill_box(g.p.cloth_x(b.c1), g.p.cloth_y(b.r1) - 1, g.p.cloth_x(b.c2) + 2,
+                     g.p.cloth_y(b.r2), kEmpty);
+    } else if (!move) {
         erase_source_outline(g, b);
     }
     write_cells(g, b, dx, dy, move);
@@ -136,11 +165,13 @@ void COPYMOVE(Program& g) {
     if (g.pick_c != 0) box_and_write(g);
 
     // Every end, finished or cancelled.
+    const CopyMoveTexts& t = texts(g);
     g.mouse_present = mouse_present;
     ERRBEEP(g);
-    print_at(g, 25, 27, "Press any key to continue");
+    if (!keeps_picture(g)) redraw_cloth(g);
+    print_at(g, t.wait_row, t.wait_column, "Press any key to continue");
     GETMOVE(g);
-    print_at(g, 25, 27, std::string(25, ' '));
+    print_at(g, t.wait_row, t.wait_column, std::string(25, ' '));
     leave_cloth(g);
     MOVEVIEW(g, g.origin_c, g.origin_r, g.origin_c, g.origin_r);
 }

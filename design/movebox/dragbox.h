@@ -1,5 +1,5 @@
-// Module MBOXEGA: stretching a dashed outline on the cloth page from a fixed corner to a
-// moving one, with the mouse held down or with the movement keys.
+// Modules MBOXEGA, MBOXCGA, MBOXHERC: stretching a dashed outline on the cloth picture from a
+// fixed corner to a moving one, with the mouse held down or with the movement keys.
 #pragma once
 
 #include <string_view>
