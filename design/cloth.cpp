@@ -1,5 +1,8 @@
 #include "design/cloth.h"
 
+#include <string>
+#include <string_view>
+
 #include "design/dialogs.h"
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
@@ -10,41 +13,161 @@ namespace design {
 
 using screen::num_text;
 
+namespace {
+
+// A cloth frame: the pen placed (CGA: the outer outline drawn), the outline, on the
+// page-held frames a paint fill of the band at (100,100) in 16 up to 6, then the edges.
+struct Frame {
+    std::string_view start;
+    std::string_view outline;
+    bool paint;
+    std::string_view edges;
+};
+
+constexpr Frame kStartFrame{"BM0,12", " C6 R639 D314 L639 U314 BF18 R601 D281 L601 U281 BL3 P 6,6",
+                            true, "BM0,12 C0 BF18 NH18 R601 NE18 D281 NF18 L601 NG18 U281"};
+constexpr Frame kNarrowFrame{"BM0,12", " C6 R637 D314 L637 U314 BF18 R599 D281 L599 U281 BL3 P 6,6",
+                             true, "BM0,12 C0 BF18 NH18 R599 NE18 D281 NF18 L599 NG18 U281"};
+constexpr Frame kHerculesFrame{"BM40,12",
+                               " C 6 R637 D316 L637 U316 BF18 R599 D283 L599 U283 BL3 P 6,6", true,
+                               "BM40,12 C0 BF18 NH18 R601 NE18 D280 NF18 L601 NG18 U280"};
+constexpr Frame kCgaFrame{"BM60,10 C2 H5 R211 NG5 D151 NH5 L211 NE5 U151",
+                          "BM60,10 C2 R201 D141 L201 U141 BF3 P3,2", false, ""};
+
+void draw_frame(Program& g, const Frame& f) {
+    g.m.draw(f.start);
+    g.m.draw(f.outline);
+    if (f.paint) g.m.paint(100, 100, 16, 6);
+    if (!f.edges.empty()) g.m.draw(f.edges);
+}
+
+// What the view-cloth command shows per build.
+struct ViewLayout {
+    int arrow_dx;  // the arrow's point lies this far right of the cell's cloth pixel
+    int prompt_row, prompt_col;
+    std::string_view prompt;
+};
+
+constexpr ViewLayout kViewLayouts[3] = {
+    /*EGA*/ {2, 25, 23, " Please press any key to continue "},
+    /*CGA*/ {0, 24, 8, " Press any key to continue "},
+    /*Hercules*/ {2, 25, 23, " Please press any key to continue "},
+};
+
+const ViewLayout& view_layout(const Program& g) {
+    return kViewLayouts[int(g.p.kind)];
+}
+
+// One cell of the design outline at the cell's cloth pixel, in colour 0 (Hercules: two
+// pixels, the cell's row above the pixel).
+void draw_outline_mark(Program& g, int c, int r) {
+    std::string s;
+    s.reserve(16);
+    s.append("BM").append(num_text(g.p.cloth_x(c))).append(",").append(num_text(g.p.cloth_y(r)));
+    g.m.draw(s);
+    if (g.p.kind == profiles::Kind::Cga) {
+        s.assign(" C").append(num_text(0)).append(" R0");
+        g.m.draw(s);
+    } else {
+        g.m.draw(" C0 BU1 R1");
+    }
+}
+
+}  // namespace
+
+bool outline_marked(const Program& g, int c, int r) {
+    const int k = g.grid.at(c, r);
+    if (k == kEmpty) return false;
+    return g.grid.at(c, r + 1) != k || g.grid.at(c, r - 1) != k || g.grid.at(c + 1, r) != k ||
+           g.grid.at(c - 1, r) != k;
+}
+
 void prepare_cloth_page(Program& g, bool narrow) {
     g.m.screen(g.p.design_mode, 1, 0);
     g.m.cls();
-    if (narrow) {
-        g.m.draw("BM0,12");
-        g.m.draw(" C6 R637 D314 L637 U314 BF18 R599 D281 L599 U281 BL3 P 6,6");
-        g.m.paint(100, 100, 16, 6);
-        g.m.draw("BM0,12 C0 BF18 NH18 R599 NE18 D281 NF18 L599 NG18 U281");
-    } else {
-        g.m.draw("BM0,12");
-        g.m.draw(" C6 R639 D314 L639 U314 BF18 R601 D281 L601 U281 BL3 P 6,6");
-        g.m.paint(100, 100, 16, 6);
-        g.m.draw("BM0,12 C0 BF18 NH18 R601 NE18 D281 NF18 L601 NG18 U281");
-    }
+    draw_frame(g, narrow ? kNarrowFrame : kStartFrame);
     g.m.screen(g.p.design_mode, 0);
 }
 
+void rebuild_cloth(Program& g) {
+    g.m.cls();
+    draw_frame(g, kHerculesFrame);
+    const Extents e = FINDENDS(g);
+    if (e.left == 0 && e.right == 0) return;
+    for (int c = e.left; c <= e.right; ++c)
+        for (int r = e.top; r <= e.bottom; ++r)
+            if (outline_marked(g, c, r)) draw_outline_mark(g, c, r);
+}
+
+void DRAWCLOTH(Program& g) {
+    g.m.screen(g.p.cloth_mode, 0, 0);
+    g.m.cls();
+    draw_frame(g, kCgaFrame);
+    print_at(g, 24, 14, "Drawing cloth");
+    const Extents e = FINDENDS(g);
+    if (e.left == 0 && e.right == 0) return;
+    for (int c = e.left; c <= e.right; ++c) {
+        for (int r = e.top; r <= e.bottom; ++r) {
+            // Escape stops the drawing with the picture as far as it got; other keys are
+            // dropped.
+            if (g.m.inkey() == kEscapeKey) return;
+            if (outline_marked(g, c, r)) draw_outline_mark(g, c, r);
+        }
+    }
+    print_at(g, 24, 14, std::string(14, ' '));
+}
+
 void show_cloth(Program& g) {
-    g.m.screen(g.p.design_mode, 1, 1);
+    switch (g.p.kind) {
+        case profiles::Kind::Ega:
+            g.m.screen(g.p.design_mode, 1, 1);
+            break;
+        case profiles::Kind::Hercules:
+            g.m.screen(g.p.design_mode, 1, 1);
+            rebuild_cloth(g);
+            break;
+        case profiles::Kind::Cga:
+            g.whole_screen = g.m.get_block(0, 0, 639, 199);
+            DRAWCLOTH(g);
+            break;
+    }
 }
 
 void leave_cloth(Program& g) {
     g.m.screen(g.p.design_mode, 0, 0);
+    if (!g.p.has_cloth_page()) g.m.put_block(g.whole_screen, 0, 0);
+}
+
+void redraw_cloth(Program& g) {
+    switch (g.p.kind) {
+        case profiles::Kind::Ega:
+            break;
+        case profiles::Kind::Hercules:
+            rebuild_cloth(g);
+            break;
+        case profiles::Kind::Cga:
+            DRAWCLOTH(g);
+            break;
+    }
 }
 
 void VIEWCLOTH(Program& g) {
-    const int x = g.cursor_c, y = g.cursor_r;
+    const ViewLayout& v = view_layout(g);
+    const int x = g.p.cloth_x(g.cursor_c), y = g.p.cloth_y(g.cursor_r);
     show_cloth(g);
-    g.arrow_block = g.m.get_block(3 * x + 16, 2 * y + 30, 3 * x + 25, 2 * y + 36);
-    g.m.draw("BM" + num_text(3 * x + 18) + "," + num_text(2 * y + 30));
+    // Only the kept EGA page needs the arrow's ground back: the other builds draw the
+    // picture afresh each time.
+    if (g.p.keeps_cloth_page()) g.arrow_block = g.m.get_block(x, y, x + 9, y + 6);
+    g.m.draw("BM" + num_text(x + v.arrow_dx) + "," + num_text(y));
     g.m.draw(" C0 R5 BD1 L5 BU1 D5 L1 U5 F5 LR H3");
-    print_at(g, 25, 23, " Please press any key to continue ");
-    GETMOVE(g);
-    g.m.put_block(g.arrow_block, 3 * x + 16, 2 * y + 30);
-    print_at(g, 25, 23, std::string(34, ' '));
+    print_at(g, v.prompt_row, v.prompt_col, v.prompt);
+    // The key or click only ends the view.
+    if (g.p.kind == profiles::Kind::Cga)
+        GETCOMMAND(g);
+    else
+        GETMOVE(g);
+    if (g.p.keeps_cloth_page()) g.m.put_block(g.arrow_block, x, y);
+    print_at(g, v.prompt_row, v.prompt_col, std::string(v.prompt.size(), ' '));
     leave_cloth(g);
 }
 
@@ -53,8 +176,11 @@ void clear_pattern(Program& g) {
     SHOWMSG(g, "Clearing Design");
     clear_grid(g);
     MOVEVIEW(g, 1, 1, 1, 1);
-    prepare_cloth_page(g, true);
+    // The two-page builds keep a frame on the cloth page; CGA has no cloth page.
+    if (g.p.has_cloth_page()) prepare_cloth_page(g, true);
     CLEARMSG(g);
+    // The CGA message line puts back the whole screen it covered, the old view with it.
+    if (g.p.kind == profiles::Kind::Cga) MOVEVIEW(g, 1, 1, 1, 1);
     ERRBEEP(g);
 }
 
