@@ -41,15 +41,45 @@ int FILEMISSING(Program& g, const std::string& name) {
     return missing;
 }
 
-void STARTUP(Program& g) {
-    clear_grid(g);
+namespace {
+
+// Mouse driver reset: the mouse-present flag is 1 when a driver answered.
+void reset_mouse(Program& g) {
+    g.mouse_present = g.m.mouse(0).ax == -1 ? 1 : 0;
+}
+
+// The command shell must open, else the program ends with its name and a notice. The
+// two-colour builds check after the title, so they go back to text mode first.
+void check_shell(Program& g) {
     const std::string comspec = g.m.env("COMSPEC");
-    if (FILEMISSING(g, comspec) == 1) {
-        g.m.print(comspec);
-        g.m.print(" NOT FOUND.  System will not run until this problem is resolved.");
-        g.m.end(1);
+    if (FILEMISSING(g, comspec) == 0) return;
+    if (g.p.kind != profiles::Kind::Ega) g.m.text_mode();
+    g.m.print(comspec);
+    g.m.print(" NOT FOUND.  System will not run until this problem is resolved.");
+    g.m.end(1);
+}
+
+}  // namespace
+
+void STARTUP(Program& g) {
+    const bool ega = g.p.kind == profiles::Kind::Ega;
+    // The grid is set up empty. On CGA the whole-screen buffer (g.whole_screen) is part of
+    // the program state and the stitch symbols are constant data, so neither needs filling.
+    clear_grid(g);
+    if (!ega) {
+        // The two-colour builds reset the mouse before their title. (Before it the Hercules
+        // build's original sets the BIOS video-mode byte to 6; this machine has no BIOS data
+        // area, so nothing stands for that write.)
+        reset_mouse(g);
+        TITLE(g);
     }
-    TITLE(g);
+    check_shell(g);
+    if (ega) {
+        TITLE(g);
+    } else {
+        // The shell check disarmed the error trap the title armed; it stays armed for the run.
+        g.arm_flag_trap();
+    }
     g.left_limit = 1;
     g.right_limit = kColumns;
     g.top_limit = 1;
@@ -61,16 +91,23 @@ void STARTUP(Program& g) {
     g.prev_c = g.prev_r = 1;
     g.error_flag = 0;
     g.menu = 0;
-    g.arrow_colour.fill(0);
-    g.arrow_colour[0] = g.arrow_colour[1] = 14;
+    if (ega) {
+        // The two-colour builds have no arrow colour table: their cursor and arrow are black.
+        g.arrow_colour.fill(0);
+        g.arrow_colour[0] = g.arrow_colour[1] = 14;
+    }
     clear_grid(g);
-    prepare_cloth_page(g, false);
+    if (g.p.keeps_cloth_page()) prepare_cloth_page(g, false);
+    // The EGA title leaves the design mode set; the others leave their title mode (CGA: the
+    // four-colour one), so the design screen mode is selected here.
+    if (!ega) g.m.screen(g.p.design_mode, 0);
     DRAWSCREEN(g);
-    g.mouse_present = g.m.mouse(0).ax == -1 ? 1 : 0;
+    if (ega) reset_mouse(g);
     g.origin_c = g.origin_r = 1;
     g.cursor_c = g.cursor_r = 1;
-    g.m.line(21, 21, 27, 25, 0);
-    g.m.line(27, 21, 21, 25, 0);
+    // The cursor on the empty cell (1, 1): the black cross (21,21)-(27,25) on EGA, the black
+    // box (21,20)-(29,25) on the two-colour builds.
+    DRAWCURSOR(g);
 }
 
 namespace {
@@ -92,6 +129,15 @@ void show_help(Program& g) {
     g.m.cls();
     DRAWSCREEN(g);
     MOVEVIEW(g, g.origin_c, g.origin_r, g.cursor_c, g.cursor_r);
+}
+
+// The CGA colour selection draws over the design screen and does not clean up after
+// itself: the screen block under it is saved before and put back after.
+void pick_colour(Program& g) {
+    if (g.p.kind != profiles::Kind::Cga) return PICKCOLOR(g);
+    const screen::Block under = g.m.get_block(0, 0, 405, 199);
+    PICKCOLOR(g);
+    g.m.put_block(under, 0, 0);
 }
 
 void exit_program(Program& g) {
@@ -158,7 +204,7 @@ void dispatch(Program& g, const std::string& k) {
             case 'T':
                 return VIEWCLOTH(g);
             case 'O':
-                return PICKCOLOR(g);
+                return pick_colour(g);
             case 'B':
                 if (YESNO(g, "Are you sure you want to paint ? ") == "Y")
                     PAINTFROM(g, g.cursor_c, g.cursor_r);
@@ -236,7 +282,7 @@ void run(Program& g) {
     STARTUP(g);
     for (;;) {
         g.move_ok = true;
-        g.m.color(14, 0);
+        text_colour(g, 14, 0);
         g.m.locate(g.p.status_row, g.p.status_column);
         g.m.print("X = " + format3(g.cursor_c) + "  Y = " + format3(g.cursor_r));
         run_command(g, GETCOMMAND(g));

@@ -28,10 +28,29 @@ void draw_symbol(Program& g, int k, int x, int y) {
     g.m.draw(profiles::stitch_symbol(k));
 }
 
+namespace {
+
+// The cell box lit with the code's symbol (none for an empty cell), as the two-colour builds
+// show a stitch.
+void draw_symbol_cell(Program& g, int c, int r, int k) {
+    const CellBox b = cell_box(g, c, r);
+    g.m.fill_box(b.x1, b.y1, b.x2, b.y2, 16);
+    draw_symbol(g, k, b.x1, b.y1);
+}
+
+}  // namespace
+
 void PLACESTITCH(Program& g, int c, int r, int k) {
-    if (in_view(g, c, r)) draw_cell_code(g, c, r, k);
+    if (in_view(g, c, r)) {
+        if (g.p.uses_symbols())
+            draw_symbol_cell(g, c, r, k);
+        else
+            draw_cell_code(g, c, r, k);
+    }
     TALLYCELL(g, c, r, k);
     g.grid.store(c, r, std::uint8_t(k));
+    // Only the EGA build keeps its cloth picture up to date; the others draw it when shown.
+    if (!g.p.keeps_cloth_page()) return;
     g.m.screen(g.p.design_mode, 1, 0);
     draw_cloth_mark(g, c, r, k);
     g.m.screen(g.p.design_mode, 0);

@@ -1,4 +1,5 @@
-// Laying one stitch: the cell, its counts, its box in the design area and its cloth mark.
+// Laying one stitch: the cell, its counts, its box in the design area and (EGA) its cloth
+// mark.
 #pragma once
 
 #include "design/state.h"

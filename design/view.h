@@ -1,5 +1,5 @@
-// The design view: the window of 50 x 46 cells onto the grid, its cells, the cursor cross,
-// the scroll thumbs, and PICKCORNER, the modal pointer on the cloth picture.
+// The design view: the window of cells onto the grid (its size is the profile's), its cells,
+// the cursor, the scroll thumbs, and PICKCORNER, the modal pointer on the cloth picture.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ bool in_view(const Program& g, int c, int r);
 // The colour of the cursor cross and the arrow pointer over a cell of this code.
 int arrow_colour_of(const Program& g, int code);
 
-// Draws the cell box of (c, r) as code k would show.
+// Draws the cell box of (c, r) in code k's colour, as the EGA build shows a stitch.
 void draw_cell_code(Program& g, int c, int r, int k);
 void DRAWCELL(Program& g, int c, int r);
 void DRAWCURSOR(Program& g);
@@ -26,7 +26,9 @@ void DRAWCURSOR(Program& g);
 // New origin (p, q), or p = -1 for jump mode; cursor (r, s).
 void MOVEVIEW(Program& g, int p, int q, int r, int s);
 
-// Thumb offsets for a view origin.
+// Thumb offsets along their tracks for a view origin, in the given build and in the EGA one.
+int vertical_thumb(const profiles::Profile& p, int origin_row);
+int horizontal_thumb(const profiles::Profile& p, int origin_column);
 int vertical_thumb(int origin_row);
 int horizontal_thumb(int origin_column);
 
@@ -37,8 +39,8 @@ enum class PickMode { Arrow, Box };
 void PICKCORNER(Program& g, int rmin, int rmax, int cmax, int cmin, int start_c, int start_r,
                 std::string_view prompt, PickMode mode);
 
-// The arrow pointer on the cloth page at cell (c, r) in the given colour; the block under it
-// is saved in g.arrow_block first.
+// The arrow pointer on the cloth picture at cell (c, r) in the given colour; the block under
+// it is saved in g.arrow_block first.
 void draw_arrow(Program& g, int c, int r, int colour);
 void restore_arrow(Program& g, int c, int r);
 
