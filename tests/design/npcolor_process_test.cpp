@@ -125,6 +125,24 @@ TEST_F(NpcolorProcess, NpstartStartsNpcolorOnAColourAdapter) {
     }
 }
 
+TEST_F(NpcolorProcess, NpstartStartsTheMonochromeBuilds) {
+    struct Case {
+        const char* adapter;
+        int width, height;  // of the first screen: the title page
+    };
+    for (auto tc : {Case{"cga", 320, 200}, {"hercules", 720, 348}}) {
+        const auto r = run_process(built_program("NPSTART"), folder,
+                                   {{"COMSPEC", "/bin/sh"}, {"NEEDLEPAD_ADAPTER", tc.adapter}},
+                                   "shot first.png\nkey Esc\n");
+        EXPECT_EQ(r.status, 3) << tc.adapter << r.out << r.err;
+        const auto png = testsupport::read_png((folder / "first.png").string());
+        ASSERT_TRUE(png) << tc.adapter;
+        EXPECT_EQ(png->width, tc.width) << tc.adapter;
+        EXPECT_EQ(png->height, tc.height) << tc.adapter;
+        std::filesystem::remove(folder / "first.png");
+    }
+}
+
 TEST_F(NpcolorProcess, NpstartWithoutAGraphicsAdapterFails) {
     for (const char* adapter : {"mda", "none"}) {
         const auto r =
