@@ -324,9 +324,13 @@ std::string CHOOSE(Program& g, std::string_view question, std::string_view first
             answer = g.m.inkey();
             if (!mouse) continue;
             const screen::MouseRegs r = g.m.mouse(5, 0);
+            // The click areas are pixels of the box as drawn; in the 320-wide mode, where
+            // the CGA build asks while its cloth picture is shown, the driver reports x
+            // doubled.
+            const int x = r.cx / g.m.display().info().mouse_x_scale;
             if (r.bx > 0 && l.choose_y.holds(r.dx)) {
-                if (l.first_x.holds(r.cx)) answer = key1;
-                if (l.second_x.holds(r.cx)) answer = key2;
+                if (l.first_x.holds(x)) answer = key1;
+                if (l.second_x.holds(x)) answer = key2;
             }
         }
         answer = upper(answer);

@@ -200,4 +200,21 @@ TEST(CgaChoose, AnswersAndRestoresThePicture) {
     }
 }
 
+// On the cloth picture the CGA build asks in the 320-wide mode, where the driver reports x
+// doubled: a click on an answer as drawn still chooses it.
+TEST(CgaChoose, ClicksOnTheAnswersInTheFourColourMode) {
+    const AnswerCase cases[] = {
+        {"click 230 180\n", "M"},
+        {"click 280 180\n", "C"},
+        {"click 115 180\nkey m\n", "M"},  // on the question: nothing
+    };
+    for (const auto& tc : cases) {
+        Session s(std::string(testing_support::kSkipTitle) + tc.input, cga());
+        start(s);
+        Program& g = s.g();
+        g.m.screen(screen::ModeId::CgaFour, 0);
+        EXPECT_EQ(CHOOSE(g, "(M)ove/(C)opy section ?", "Move", "Copy"), tc.answer) << tc.input;
+    }
+}
+
 }  // namespace
