@@ -10,7 +10,7 @@
 #include "design/keys/keys.h"
 #include "design/program.h"
 #include "design/view.h"
-#include "tests/design/mono_cloth_check.h"
+#include "tests/design/support/mono_cloth_check.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
 

@@ -10,7 +10,7 @@
 #include "design/commands.h"
 #include "design/keys/keys.h"
 #include "design/movebox/dragbox.h"
-#include "tests/design/mono_copymove.h"
+#include "tests/design/support/mono_copymove.h"
 #include "tests/design/support/pixels.h"
 
 namespace {
@@ -144,7 +144,7 @@ TEST(CgaCopyMove, WaitShowsItsTextOnTheRedrawnCloth) {
     EXPECT_EQ(t.g().grid.cells, cells_of(after));
     EXPECT_EQ(t.s.m().display().mode(), ModeId::CgaFour);
     const screen::Page& cloth = t.s.page(0);
-    EXPECT_TRUE(TextShown(cloth, ModeId::CgaFour, 24, 7, "Press any key to continue"));
+    EXPECT_TRUE(TextInMode(cloth, ModeId::CgaFour, 24, 7, "Press any key to continue"));
     EXPECT_TRUE(ClothShowsOutline(cloth, t.g()));
 }
 
@@ -216,8 +216,8 @@ TEST(CgaDragBox, MessageHintAndTheirBlanking) {
         CgaDrag d("key Right\n", false);
         ASSERT_EQ(d.drag(5, 5, message), 3);
         const screen::Page& page = d.t.s.page(0);
-        EXPECT_TRUE(TextShown(page, ModeId::CgaFour, 23, (40 - 37) / 2, message));
-        EXPECT_TRUE(TextShown(page, ModeId::CgaFour, 24, 13, "(ENTER to save)"));
+        EXPECT_TRUE(TextInMode(page, ModeId::CgaFour, 23, (40 - 37) / 2, message));
+        EXPECT_TRUE(TextInMode(page, ModeId::CgaFour, 24, 13, "(ENTER to save)"));
     }
     {
         SCOPED_TRACE("ENTER blanks both rows");
@@ -231,14 +231,14 @@ TEST(CgaDragBox, MessageHintAndTheirBlanking) {
         CgaDrag d("key Right\nkey Esc\n", false);
         ASSERT_EQ(d.drag(5, 5, message), -1);
         EXPECT_TRUE(RowBlank(d.t.s.page(0), ModeId::CgaFour, 23));
-        EXPECT_TRUE(TextShown(d.t.s.page(0), ModeId::CgaFour, 24, 13, "(ENTER to save)"));
+        EXPECT_TRUE(TextInMode(d.t.s.page(0), ModeId::CgaFour, 24, 13, "(ENTER to save)"));
     }
     {
         SCOPED_TRACE("with the mouse, no hint");
         const std::string held = "Hold left button to box area.";
         CgaDrag d("press 70 20\nmove 75 25\n", true);
         ASSERT_EQ(d.drag(10, 10, held), 3);
-        EXPECT_TRUE(TextShown(d.t.s.page(0), ModeId::CgaFour, 23, (40 - 29) / 2, held));
+        EXPECT_TRUE(TextInMode(d.t.s.page(0), ModeId::CgaFour, 23, (40 - 29) / 2, held));
         EXPECT_TRUE(RowBlank(d.t.s.page(0), ModeId::CgaFour, 24));
     }
 }

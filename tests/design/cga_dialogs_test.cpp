@@ -5,9 +5,9 @@
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
 #include "profiles/profile.h"
-#include "tests/design/mono_text_check.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
+#include "tests/design/support/text_check.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ void start(Session& s) {
 
 ::testing::AssertionResult TextAt(const screen::Page& page, int row, int col,
                                   std::string_view text) {
-    return testing_support::TextInMode(page, screen::Adapter::Cga, screen::ModeId::Cga, row, col,
-                                       text);
+    return testing_support::TextInMode(page, screen::ModeId::Cga, row, col, text);
 }
 
 // The message panel: a black band with a lit outline inside it. The text row (y 176..183)

@@ -9,8 +9,8 @@
 #include "design/menu.h"
 #include "design/pen.h"
 #include "profiles/profile.h"
-#include "tests/design/mono_screen_check.h"
 #include "tests/design/support/golden.h"
+#include "tests/design/support/mono_screen_check.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
 
@@ -30,10 +30,9 @@ DrawnScreen cga(const std::string& script = "", int colour = 0) {
     return DrawnScreen(profiles::cga_profile(), screen::Adapter::Cga, script, colour);
 }
 
-::testing::AssertionResult TextShown(const screen::Page& page, int row, int col,
-                                     std::string_view text) {
-    return testing_support::TextShown(page, screen::Adapter::Cga, screen::ModeId::Cga, row, col,
-                                      text);
+::testing::AssertionResult TextInMode(const screen::Page& page, int row, int col,
+                                      std::string_view text) {
+    return testing_support::TextInMode(page, screen::ModeId::Cga, row, col, text);
 }
 
 TEST(CgaScreen, DesignAreaFrameAndGrid) {
@@ -101,13 +100,13 @@ TEST(CgaScreen, SidePanelBoxes) {
 TEST(CgaScreen, TextsOfThePanel) {
     DrawnScreen d = cga();
     const screen::Page& p = d.page();
-    EXPECT_TRUE(TextShown(p, 3, 65, "Needlepad"));
-    EXPECT_TRUE(TextShown(p, 14, 70, "ALT MVMT"));
-    EXPECT_TRUE(TextShown(p, 15, 72, "KEYS"));
-    EXPECT_TRUE(TextShown(p, 16, 71, "Q W E"));
-    EXPECT_TRUE(TextShown(p, 17, 71, "A   D"));
-    EXPECT_TRUE(TextShown(p, 18, 71, "Z X C"));
-    EXPECT_TRUE(TextShown(p, 5, 61, "    MAIN MENU    "));
+    EXPECT_TRUE(TextInMode(p, 3, 65, "Needlepad"));
+    EXPECT_TRUE(TextInMode(p, 14, 70, "ALT MVMT"));
+    EXPECT_TRUE(TextInMode(p, 15, 72, "KEYS"));
+    EXPECT_TRUE(TextInMode(p, 16, 71, "Q W E"));
+    EXPECT_TRUE(TextInMode(p, 17, 71, "A   D"));
+    EXPECT_TRUE(TextInMode(p, 18, 71, "Z X C"));
+    EXPECT_TRUE(TextInMode(p, 5, 61, "    MAIN MENU    "));
 }
 
 TEST(CgaScreen, ColourBoxHoldsSixSymbols) {
@@ -205,7 +204,7 @@ TEST(CgaMenu, EveryMenuAsJoinedLines) {
         g.menu = c.menu;
         SHOWMENU(g);
         for (int k = 0; k < 7; ++k)
-            EXPECT_TRUE(TextShown(d.page(), 5 + k, 61, padded(c.rows[k])))
+            EXPECT_TRUE(TextInMode(d.page(), 5 + k, 61, padded(c.rows[k])))
                 << "menu " << c.menu << " row " << 5 + k;
     }
 }
@@ -216,11 +215,11 @@ TEST(CgaMenu, PenWordRewrittenInPlace) {
     g.menu = 2;
     g.pen = PenState::Down;
     SHOWMENU(g);
-    EXPECT_TRUE(TextShown(d.page(), 8, 61, padded("P-Pen UP")));
+    EXPECT_TRUE(TextInMode(d.page(), 8, 61, padded("P-Pen UP")));
     PENTOGGLE(g);  // up
-    EXPECT_TRUE(TextShown(d.page(), 8, 61, padded("P-Pen DOWN  ")));
+    EXPECT_TRUE(TextInMode(d.page(), 8, 61, padded("P-Pen DOWN  ")));
     PENTOGGLE(g);  // down
-    EXPECT_TRUE(TextShown(d.page(), 8, 61, padded("P-Pen UP  ")));
+    EXPECT_TRUE(TextInMode(d.page(), 8, 61, padded("P-Pen UP  ")));
 }
 
 int pick(DrawnScreen& d) {
@@ -234,7 +233,7 @@ TEST(CgaPickColor, OpenBarWithSymbolSwatchesAndMarker) {
     EXPECT_TRUE(RectIs(p, 20, 155, 405, 159, 0)) << "black backing";
     EXPECT_TRUE(RectIs(p, 20, 191, 405, 195, 0)) << "black backing";
     EXPECT_TRUE(RectIs(p, 35, 170, 390, 174, kLit)) << "lit bar";
-    EXPECT_TRUE(TextShown(p, 21, 9, " Select color and press ENTER to Save "));
+    EXPECT_TRUE(TextInMode(p, 21, 9, " Select color and press ENTER to Save "));
     for (int i = 0; i <= 16; ++i) {
         const int x = 20 * i + 40;
         EXPECT_TRUE(OutlineIs(p, x, 175, x + 20, 185, 0)) << "swatch " << i;

@@ -9,9 +9,9 @@
 #include "design/program.h"
 #include "design/view.h"
 #include "profiles/profile.h"
-#include "tests/design/support/mode_text.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
+#include "tests/design/support/text_check.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "design/title_letters.h"
 #include "profiles/profile.h"
 #include "screen/draw_macro.h"
-#include "tests/design/support/mode_text.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
+#include "tests/design/support/text_check.h"
 
 namespace {
 

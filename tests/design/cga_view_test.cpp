@@ -141,7 +141,7 @@ TEST(CgaView, CursorIsABlackBoxThatDrawCellRemoves) {
     EXPECT_EQ(s.page(0).at(40, 28), 0);
     DRAWCELL(g, 3, 2);
     EXPECT_EQ(black_in(s.page(0), cell_box(g, 3, 2)), 9);  // the X of white is back
-    EXPECT_TRUE(RectIs(s.page(0), 41, 26, 49, 26, 0));      // the grid line stays
+    EXPECT_TRUE(RectIs(s.page(0), 41, 26, 49, 26, 0));     // the grid line stays
 }
 
 TEST(CgaView, ArrowIsBlackAndItsBlockCoversIt) {

@@ -9,7 +9,7 @@
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
 #include "design/program.h"
-#include "tests/design/mono_cloth_check.h"
+#include "tests/design/support/mono_cloth_check.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
 

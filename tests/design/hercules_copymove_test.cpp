@@ -10,7 +10,7 @@
 #include "design/commands.h"
 #include "design/keys/keys.h"
 #include "design/movebox/dragbox.h"
-#include "tests/design/mono_copymove.h"
+#include "tests/design/support/mono_copymove.h"
 #include "tests/design/support/pixels.h"
 
 namespace {
@@ -141,7 +141,7 @@ TEST(HerculesCopyMove, WaitShowsItsTextOnTheRebuiltPicture) {
     EXPECT_EQ(t.g().grid.at(10, 10), E);
     EXPECT_EQ(t.s.m().display().visible(), 1);
     const screen::Page& cloth = t.s.page(1);
-    EXPECT_TRUE(TextShown(cloth, ModeId::Hercules, 25, 27, "Press any key to continue"));
+    EXPECT_TRUE(TextInMode(cloth, ModeId::Hercules, 25, 27, "Press any key to continue"));
     // Both stitches of the moved pair are marked, two pixels each; their old place is lit.
     for (int c : {15, 16}) {
         EXPECT_EQ(cloth.at(3 * c + 56, 2 * 14 + 29), 0);
@@ -216,8 +216,8 @@ TEST(HerculesDragBox, MessageAndHintWhileDraggingWithKeys) {
     const std::string message = "Use movement keys to box the area to move or copy";
     HerculesDrag d("key Right\n", false);
     ASSERT_EQ(d.t.s.call([&](Program& g) { DRAGBOX(g, 3 * 5 + 56, 2 * 5 + 30, message); }), 3);
-    EXPECT_TRUE(TextShown(d.t.s.page(1), ModeId::Hercules, 25, (80 - int(message.size()) - 12) / 2,
-                          message + "  (ENTER to save)"));
+    EXPECT_TRUE(TextInMode(d.t.s.page(1), ModeId::Hercules, 25, (80 - int(message.size()) - 12) / 2,
+                           message + "  (ENTER to save)"));
 }
 
 TEST(HerculesDragBox, MessageWhileDraggingWithTheMouse) {
@@ -226,7 +226,7 @@ TEST(HerculesDragBox, MessageWhileDraggingWithTheMouse) {
     HerculesDrag d("press 86 50\nmove 92 54\n", true);
     ASSERT_EQ(d.t.s.call([&](Program& g) { DRAGBOX(g, 86, 50, message); }), 3);
     EXPECT_TRUE(
-        TextShown(d.t.s.page(1), ModeId::Hercules, 25, (80 - int(message.size())) / 2, message));
+        TextInMode(d.t.s.page(1), ModeId::Hercules, 25, (80 - int(message.size())) / 2, message));
     EXPECT_EQ(d.t.s.m().mouse_driver().pointer_page(), 1) << "the pointer is on the cloth page";
 }
 

@@ -8,9 +8,9 @@
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
 #include "profiles/profile.h"
-#include "tests/design/mono_text_check.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
+#include "tests/design/support/text_check.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ SessionOptions hercules() {
 
 ::testing::AssertionResult TextAt(const screen::Page& page, int row, int col,
                                   std::string_view text) {
-    return testing_support::TextInMode(page, screen::Adapter::Hercules, screen::ModeId::Hercules,
-                                       row, col, text);
+    return testing_support::TextInMode(page, screen::ModeId::Hercules, row, col, text);
 }
 
 // The bevelled message panel over a resting message line.

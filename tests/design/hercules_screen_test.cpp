@@ -9,8 +9,8 @@
 #include "design/menu.h"
 #include "design/pen.h"
 #include "profiles/profile.h"
-#include "tests/design/mono_screen_check.h"
 #include "tests/design/support/golden.h"
+#include "tests/design/support/mono_screen_check.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
 
@@ -30,10 +30,9 @@ DrawnScreen hercules(const std::string& script = "", int colour = 0) {
     return DrawnScreen(profiles::hercules_profile(), screen::Adapter::Hercules, script, colour);
 }
 
-::testing::AssertionResult TextShown(const screen::Page& page, int row, int col,
-                                     std::string_view text) {
-    return testing_support::TextShown(page, screen::Adapter::Hercules, screen::ModeId::Hercules,
-                                      row, col, text);
+::testing::AssertionResult TextInMode(const screen::Page& page, int row, int col,
+                                      std::string_view text) {
+    return testing_support::TextInMode(page, screen::ModeId::Hercules, row, col, text);
 }
 
 TEST(HerculesScreen, DesignAreaFrameAndGrid) {
@@ -98,13 +97,13 @@ TEST(HerculesScreen, SidePanelBoxes) {
 TEST(HerculesScreen, TextsOfThePanel) {
     DrawnScreen d = hercules();
     const screen::Page& p = d.page();
-    EXPECT_TRUE(TextShown(p, 3, 66, "Needlepad"));
-    EXPECT_TRUE(TextShown(p, 14, 70, "ALT MVMT"));
-    EXPECT_TRUE(TextShown(p, 15, 72, "KEYS"));
-    EXPECT_TRUE(TextShown(p, 16, 72, "Q W E"));
-    EXPECT_TRUE(TextShown(p, 17, 72, "A   D"));
-    EXPECT_TRUE(TextShown(p, 18, 72, "Z X C"));
-    EXPECT_TRUE(TextShown(p, 5, 61, "     MAIN MENU    "));
+    EXPECT_TRUE(TextInMode(p, 3, 66, "Needlepad"));
+    EXPECT_TRUE(TextInMode(p, 14, 70, "ALT MVMT"));
+    EXPECT_TRUE(TextInMode(p, 15, 72, "KEYS"));
+    EXPECT_TRUE(TextInMode(p, 16, 72, "Q W E"));
+    EXPECT_TRUE(TextInMode(p, 17, 72, "A   D"));
+    EXPECT_TRUE(TextInMode(p, 18, 72, "Z X C"));
+    EXPECT_TRUE(TextInMode(p, 5, 61, "     MAIN MENU    "));
 }
 
 TEST(HerculesScreen, ColourBoxHoldsTwelveSymbols) {
@@ -202,7 +201,7 @@ TEST(HerculesMenu, EveryMenuAsJoinedLines) {
         g.menu = c.menu;
         SHOWMENU(g);
         for (int k = 0; k < 7; ++k)
-            EXPECT_TRUE(TextShown(d.page(), 5 + k, 61, padded(c.rows[k])))
+            EXPECT_TRUE(TextInMode(d.page(), 5 + k, 61, padded(c.rows[k])))
                 << "menu " << c.menu << " row " << 5 + k;
     }
 }
@@ -213,14 +212,14 @@ TEST(HerculesMenu, PenWordRewrittenInPlace) {
     g.menu = 2;
     g.pen = PenState::Down;
     SHOWMENU(g);
-    EXPECT_TRUE(TextShown(d.page(), 8, 61, padded(" P-Pen UP")));
+    EXPECT_TRUE(TextInMode(d.page(), 8, 61, padded(" P-Pen UP")));
     PENTOGGLE(g);  // up
-    EXPECT_TRUE(TextShown(d.page(), 8, 61, padded(" P-Pen DOWN  ")));
+    EXPECT_TRUE(TextInMode(d.page(), 8, 61, padded(" P-Pen DOWN  ")));
     PENTOGGLE(g);  // down
-    EXPECT_TRUE(TextShown(d.page(), 8, 61, padded(" P-Pen UP  ")));
+    EXPECT_TRUE(TextInMode(d.page(), 8, 61, padded(" P-Pen UP  ")));
     g.menu = 0;
     PENTOGGLE(g);
-    EXPECT_TRUE(TextShown(d.page(), 8, 61, padded(" P-Pen UP  "))) << "other menus untouched";
+    EXPECT_TRUE(TextInMode(d.page(), 8, 61, padded(" P-Pen UP  "))) << "other menus untouched";
 }
 
 // Runs the colour selection until the script runs out or it closes.
@@ -233,7 +232,7 @@ TEST(HerculesPickColor, OpenBarWithSymbolSwatchesAndMarker) {
     EXPECT_EQ(pick(d), 3) << "still open when the script ran out";
     const screen::Page& p = d.page();
     EXPECT_TRUE(OutlineIs(p, 35, 320, 390, 340, 0)) << "bar";
-    EXPECT_TRUE(TextShown(p, 24, 45, " ENTER = Save "));
+    EXPECT_TRUE(TextInMode(p, 24, 45, " ENTER = Save "));
     for (int i = 0; i <= 16; ++i) {
         const int x = 20 * i + 40;
         EXPECT_TRUE(OutlineIs(p, x, 325, x + 20, 335, 0)) << "swatch " << i;

@@ -9,7 +9,7 @@
 
 #include "screen/display.h"
 #include "screen/page.h"
-#include "tests/design/support/mode_text.h"
+#include "tests/design/support/text_check.h"
 
 namespace testing_support {
 

@@ -14,9 +14,9 @@
 #include "design/dialogs.h"
 #include "design/patfiles/loadpat.h"
 #include "profiles/profile.h"
-#include "tests/design/support/mode_text.h"
 #include "tests/design/support/patfile_helpers.h"
 #include "tests/design/support/session.h"
+#include "tests/design/support/text_check.h"
 
 namespace mono_disk {
 

@@ -3,6 +3,8 @@
 // past start-up with stitches laid.
 #pragma once
 
+#include "tests/design/support/text_check.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +25,8 @@
 #include "tests/design/support/session.h"
 
 namespace mono_copymove {
+
+using testing_support::TextInMode;
 
 inline std::string repeat(const std::string& key, int n) {
     std::string s;
@@ -81,35 +85,6 @@ inline std::string cloth_drawing_keys(const Cells& cells) {
             }
     if (left == 0) return "";
     return repeat("x", (right - left + 1) * (bottom - top + 1));
-}
-
-inline screen::Adapter adapter_of(screen::ModeId mode) {
-    return mode == screen::ModeId::Hercules ? screen::Adapter::Hercules : screen::Adapter::Cga;
-}
-
-// The character cells from (row, col) of `page`, a page of `mode`, are lit where `text`
-// printed there lights them, and unlit elsewhere.
-inline ::testing::AssertionResult TextShown(const screen::Page& page, screen::ModeId mode, int row,
-                                            int col, std::string_view text) {
-    screen::Display d(adapter_of(mode));
-    if (d.select_graphics(mode, 0, 0) != 0) return ::testing::AssertionFailure() << "no mode";
-    d.set_colour(3, 0);
-    d.locate(row, col);
-    d.print(text);
-    const screen::Page& want = d.page(0);
-    const screen::ModeInfo& info = screen::mode_info(mode);
-    const int y0 = (row - 1) * info.cell_h;
-    const int y_end = std::min(y0 + info.cell_h, info.height);
-    for (int i = 0; i < int(text.size()); ++i) {
-        const int x0 = (col - 1 + i) * info.cell_w;
-        for (int y = y0; y < y_end; ++y)
-            for (int x = x0; x < x0 + info.cell_w; ++x)
-                if ((page.at(x, y) != 0) != (want.at(x, y) != 0))
-                    return ::testing::AssertionFailure()
-                           << "character " << i << " of \"" << text << "\" at (" << row << ","
-                           << col << "): pixel (" << x << "," << y << ") is " << int(page.at(x, y));
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // The whole text row is unlit.

@@ -3,6 +3,8 @@
 // text printed in that mode, and the pixel count of every stitch symbol.
 #pragma once
 
+#include "tests/design/support/text_check.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,31 +43,5 @@ struct DrawnScreen {
     const screen::Page& page() const { return s.page(0); }
     Session s;
 };
-
-// The character cells from (row, col) on show `text` (blanks included) as printed in
-// `mode` with its default colours.
-inline ::testing::AssertionResult TextShown(const screen::Page& page, screen::Adapter adapter,
-                                            screen::ModeId mode, int row, int col,
-                                            std::string_view text) {
-    screen::Display d(adapter);
-    if (d.select_graphics(mode, 0, 0) != 0)
-        return ::testing::AssertionFailure() << "the adapter lacks the mode";
-    d.locate(row, col);
-    d.print(text);
-    const screen::Page& want = d.page(0);
-    const screen::ModeInfo& info = screen::mode_info(mode);
-    const int y0 = (row - 1) * info.cell_h;
-    for (int i = 0; i < int(text.size()); ++i) {
-        const int x0 = (col - 1 + i) * info.cell_w;
-        for (int y = y0; y < y0 + info.cell_h; ++y)
-            for (int x = x0; x < x0 + info.cell_w; ++x)
-                if (page.at(x, y) != want.at(x, y))
-                    return ::testing::AssertionFailure()
-                           << "character " << i << " of \"" << text << "\" at (" << row << ","
-                           << col << "): pixel (" << x << "," << y << ") is " << int(page.at(x, y))
-                           << ", expected " << int(want.at(x, y));
-    }
-    return ::testing::AssertionSuccess();
-}
 
 }  // namespace testing_support
