@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -102,6 +103,50 @@ constexpr Outline kHerculesOutline{3, 56, 2, 29, 2, 59, 31, 658, 309, 1};
 // One pixel at (c+60, r+10) in the four-colour mode, inside an interior of colour 3.
 constexpr Outline kCgaOutline{1, 60, 1, 10, 1, 61, 11, 260, 150, 3};
 
+// What the cloth and centering tests need to know of a build: its session, its modes, the
+// page the cloth picture is on, where the outline is drawn, and whether the drawing polls
+// the keyboard (CGA) or the picture is rebuilt without reading keys (Hercules).
+struct Build {
+    const char* name;
+    testing_support::SessionOptions (*options)();
+    screen::Adapter adapter;
+    screen::ModeId design_mode, cloth_mode;
+    int cloth_page;
+    Outline outline;
+    bool polls_keys;
+};
+
+inline Build cga_build() {
+    return {"Cga",
+            cga_options,
+            screen::Adapter::Cga,
+            screen::ModeId::Cga,
+            screen::ModeId::CgaFour,
+            0,
+            kCgaOutline,
+            true};
+}
+inline Build hercules_build() {
+    return {"Hercules",
+            hercules_options,
+            screen::Adapter::Hercules,
+            screen::ModeId::Hercules,
+            screen::ModeId::Hercules,
+            1,
+            kHerculesOutline,
+            false};
+}
+
+// The keys a drawing of n cells drops, on a build whose drawing polls the keyboard.
+inline std::string drawing_keys(const Build& b, int n) {
+    return b.polls_keys ? dropped_keys(n) : std::string();
+}
+
+// A run of blank character cells on a text row; count 0 means none to check.
+struct Span {
+    int row, col, count;
+};
+
 // Inside the frame, exactly the marks of `cells` are black and everything else is ground.
 inline ::testing::AssertionResult ShowsOutline(const screen::Page& page, const Outline& o,
                                                const Cells& cells) {
@@ -173,6 +218,19 @@ inline ::testing::AssertionResult BlankIn(const screen::Page& page, screen::Mode
                        << "pixel (" << x << "," << y << ") of the blanks at (" << row << "," << col
                        << ") is " << int(page.at(x, y));
     return ::testing::AssertionSuccess();
+}
+
+// The character cells from (row, col) of the build's cloth picture show `text`.
+inline ::testing::AssertionResult TextOnCloth(const Build& b, const screen::Page& page, int row,
+                                              int col, std::string_view text) {
+    return TextIn(page, b.adapter, b.cloth_mode, row, col, text);
+}
+
+inline void PrintTo(const Build& b, std::ostream* os) {
+    *os << b.name;
+}
+inline std::string build_name(const ::testing::TestParamInfo<Build>& info) {
+    return info.param.name;
 }
 
 }  // namespace cloth_check
