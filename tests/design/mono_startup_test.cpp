@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,6 +131,11 @@ const Build kHercules{
     .pen_stitched = {},
     .pen_keeps_the_cloth_page = true,
 };
+
+// Failure messages name the build instead of dumping its bytes.
+void PrintTo(const Build& b, std::ostream* os) {
+    *os << b.name;
+}
 
 SessionOptions options(const Build& b, bool mouse = true) {
     SessionOptions o;

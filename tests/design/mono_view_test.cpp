@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -258,6 +259,11 @@ const Build kHercules{
     .largest_from = {154, 94},
     .largest = {156, 95},
 };
+
+// Failure messages name the build instead of dumping its bytes.
+void PrintTo(const Build& b, std::ostream* os) {
+    *os << b.name;
+}
 
 SessionOptions options(const Build& b, bool mouse = true) {
     SessionOptions o;
