@@ -1,7 +1,9 @@
 #include "screen/host/host_headless.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "tests/screen/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -161,23 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"P", "y"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-// A fresh folder for pictures, removed afterwards.
-struct ShotFolder {
-    std::filesystem::path path;
-    ShotFolder() {
-        std::string templ = (std::filesystem::temp_directory_path() / "np-shot-XXXXXX").string();
-        if (::mkdtemp(templ.data()) == nullptr) std::abort();
-        path = templ;
-    }
-    ~ShotFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string at(const std::string& name) const { return (path / name).string(); }
-};
-
 TEST(HeadlessShots, AreTakenWhenTheProgramWaitsForTheNextInput) {
-    ShotFolder folder;
+    TempFolder folder;
     const std::string script =
         "key a\nshot " + folder.at("one.png") + "\nkey b\nshot " + folder.at("two.png") + "\n";
     HeadlessHost host(script);
@@ -205,7 +192,7 @@ TEST(HeadlessShots, AreTakenWhenTheProgramWaitsForTheNextInput) {
 }
 
 TEST(HeadlessShots, LeaveOutThePointer) {
-    ShotFolder folder;
+    TempFolder folder;
     HeadlessHost host("move 100 100\nshot " + folder.at("p.png") + "\n");
     Machine machine(host, MachineOptions{});
     machine.screen(ModeId::Ega, 0);
@@ -238,7 +225,7 @@ TEST(HeadlessFailures, EndTheRunWithAMessage) {
         {"a shot of a page the mode lacks", "shot {dir}/x.png 1", 2, "script line 1"},
     };
     for (const EndCase& c : cases) {
-        ShotFolder folder;
+        TempFolder folder;
         std::string script = c.script;
         if (const auto at = script.find("{dir}"); at != std::string::npos)
             script.replace(at, 5, folder.path.string());
@@ -315,7 +302,7 @@ class ScopedEnv {
 };
 
 TEST(HostFromEnvironment, BuildsTheHeadlessHostFromTheScriptFile) {
-    ShotFolder folder;
+    TempFolder folder;
     const std::string path = folder.at("run.txt");
     {
         std::FILE* f = std::fopen(path.c_str(), "w");
@@ -331,7 +318,7 @@ TEST(HostFromEnvironment, BuildsTheHeadlessHostFromTheScriptFile) {
 }
 
 TEST(HostFromEnvironment, RefusesAMissingOrUnreadableScript) {
-    ShotFolder folder;
+    TempFolder folder;
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"headless", ""},                        // no NEEDLEPAD_SCRIPT
         {"headless", folder.at("missing.txt")},  // no such file

@@ -1,7 +1,9 @@
 #include "screen/png_write.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "tests/screen/temp_folder.h"
 
 #include <array>
 #include <cstdlib>
@@ -23,25 +25,11 @@ constexpr std::array<std::uint32_t, 16> kEga = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-struct ShotFolder {
-    std::filesystem::path path;
-    ShotFolder() {
-        std::string templ = (std::filesystem::temp_directory_path() / "np-png-XXXXXX").string();
-        if (::mkdtemp(templ.data()) == nullptr) std::abort();
-        path = templ;
-    }
-    ~ShotFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string at(const std::string& name) const { return (path / name).string(); }
-};
-
 // Lets `draw` set up the machine, then has the headless host take the shot the way a script
 // does (at the program's next key poll) and reads the written file back.
 testsupport::PngPicture shoot(const std::function<void(Machine&)>& draw,
                               const std::string& page = "", Adapter adapter = Adapter::Vga) {
-    ShotFolder folder;
+    TempFolder folder;
     const std::string file = folder.at("shot.png");
     HeadlessHost host("shot " + file + (page.empty() ? "" : " " + page) + "\n");
     MachineOptions options;
@@ -168,7 +156,7 @@ TEST(PngShots, TakeTheVisiblePageOrTheNamedOne) {
 }
 
 TEST(PngWrite, WritesThePictureItIsGiven) {
-    ShotFolder folder;
+    TempFolder folder;
     RgbImage image(3, 2);
     image.set(0, 0, {1, 2, 3});
     image.set(2, 1, {250, 128, 7});
@@ -181,7 +169,7 @@ TEST(PngWrite, WritesThePictureItIsGiven) {
 }
 
 TEST(PngWrite, ReportsAFileItCannotWrite) {
-    ShotFolder folder;
+    TempFolder folder;
     RgbImage image(2, 2);
     EXPECT_NE(write_png(folder.at("missing/x.png"), image), "");
     EXPECT_NE(write_png(folder.at("empty.png"), RgbImage{}), "");
