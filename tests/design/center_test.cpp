@@ -74,21 +74,8 @@ class Centering {
 // with the view and cursor at (view_c, view_r), the prompt line blank, pictures and counts
 // true to the grid.
 void ExpectFinish(Centering& t, int view_c, int view_r, int cursor_c, int cursor_r) {
-    Program& g = t.g();
-    const auto tones = t.s.tones();
-    ASSERT_EQ(tones.size(), t.tones_before + 3);
-    EXPECT_EQ(tones.back(), std::make_pair(750, 1));
-    EXPECT_EQ(t.s.m().display().active(), 0);
-    EXPECT_EQ(t.s.m().display().visible(), 0);
-    EXPECT_EQ(g.origin_c, view_c);
-    EXPECT_EQ(g.origin_r, view_r);
-    EXPECT_EQ(g.cursor_c, cursor_c);
-    EXPECT_EQ(g.cursor_r, cursor_r);
-    EXPECT_TRUE(RectIs(t.s.page(1), 0, 336, 639, 349, 0)) << "prompt line";
-    EXPECT_TRUE(CountsMatchGrid(g));
-    EXPECT_TRUE(ClothMatchesGrid(t.s.page(1), g));
-    EXPECT_TRUE(ViewMatchesGrid(t.s.page(0), g));
-    EXPECT_EQ(t.s.call([](Program& p) { GETMOVE(p); }), 3) << "input left over";
+    testing_support::ExpectBackFromTheCloth(t.s, t.tones_before, view_c, view_r, cursor_c,
+                                            cursor_r);
 }
 
 void ExpectExtents(const Extents& e, int left, int right, int top, int bottom) {

@@ -107,23 +107,8 @@ class CopyMove {
 // design screen shown again with the view unchanged and the cursor on its top-left cell, the
 // cloth page's prompt line blank, and both pictures and the counts true to the grid.
 void ExpectEnding(CopyMove& t, int origin_c, int origin_r) {
-    Program& g = t.g();
-    const auto tones = t.s.tones();
-    ASSERT_EQ(tones.size(), t.tones_before + 3);
-    EXPECT_EQ(tones[t.tones_before], std::make_pair(700, 1));
-    EXPECT_EQ(tones[t.tones_before + 1], std::make_pair(800, 1));
-    EXPECT_EQ(tones[t.tones_before + 2], std::make_pair(750, 1));
-    EXPECT_EQ(t.s.m().display().active(), 0);
-    EXPECT_EQ(t.s.m().display().visible(), 0);
-    EXPECT_EQ(g.origin_c, origin_c);
-    EXPECT_EQ(g.origin_r, origin_r);
-    EXPECT_EQ(g.cursor_c, origin_c);
-    EXPECT_EQ(g.cursor_r, origin_r);
-    EXPECT_TRUE(RectIs(t.s.page(1), 0, 336, 639, 349, 0)) << "prompt line";
-    EXPECT_TRUE(CountsMatchGrid(g));
-    EXPECT_TRUE(ClothMatchesGrid(t.s.page(1), g));
-    EXPECT_TRUE(ViewMatchesGrid(t.s.page(0), g));
-    EXPECT_EQ(t.s.call([](Program& p) { GETMOVE(p); }), 3) << "input left over";
+    testing_support::ExpectBackFromTheCloth(t.s, t.tones_before, origin_c, origin_r, origin_c,
+                                            origin_r);
 }
 
 // The grid a copy or move must give: every stitched source cell of the box written at the

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "design/keys/keys.h"
 #include "design/state.h"
 #include "design/view.h"
 #include "screen/page.h"
+#include "tests/design/support/pixels.h"
+#include "tests/design/support/session.h"
 
 namespace testing_support {
 
@@ -58,6 +61,31 @@ inline ::testing::AssertionResult ViewMatchesGrid(const screen::Page& design_pag
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// How an operation on the EGA cloth page ends: one beep and no other since `tones_before`,
+// the design screen active and shown with the view at (view_c, view_r) and the cursor at
+// (cursor_c, cursor_r), the cloth page's prompt line blank, the counts and both pictures true
+// to the grid, and no input left over.
+inline void ExpectBackFromTheCloth(Session& s, std::size_t tones_before, int view_c, int view_r,
+                                   int cursor_c, int cursor_r) {
+    const design::Program& g = s.g();
+    const auto tones = s.tones();
+    ASSERT_EQ(tones.size(), tones_before + 3);
+    EXPECT_EQ(tones[tones_before], std::make_pair(700, 1));
+    EXPECT_EQ(tones[tones_before + 1], std::make_pair(800, 1));
+    EXPECT_EQ(tones[tones_before + 2], std::make_pair(750, 1));
+    EXPECT_EQ(s.m().display().active(), 0);
+    EXPECT_EQ(s.m().display().visible(), 0);
+    EXPECT_EQ(g.origin_c, view_c);
+    EXPECT_EQ(g.origin_r, view_r);
+    EXPECT_EQ(g.cursor_c, cursor_c);
+    EXPECT_EQ(g.cursor_r, cursor_r);
+    EXPECT_TRUE(RectIs(s.page(1), 0, 336, 639, 349, 0)) << "prompt line";
+    EXPECT_TRUE(CountsMatchGrid(g));
+    EXPECT_TRUE(ClothMatchesGrid(s.page(1), g));
+    EXPECT_TRUE(ViewMatchesGrid(s.page(0), g));
+    EXPECT_EQ(s.call([](design::Program& p) { design::GETMOVE(p); }), 3) << "input left over";
 }
 
 }  // namespace testing_support
