@@ -110,7 +110,7 @@ void DRAWCLOTH(Program& g) {
         for (int r = e.top; r <= e.bottom; ++r) {
             // Escape stops the drawing with the picture as far as it got; other keys are
             // dropped.
-            if (g.m.inkey() == kEscapeKey) return;
+            if (g.m.key_check() == kEscapeKey) return;
             if (outline_marked(g, c, r)) draw_outline_mark(g, c, r);
         }
     }

@@ -22,6 +22,7 @@ MachineOptions options_from_environment() {
     options.adapter = parse_adapter(variable("NEEDLEPAD_ADAPTER"));
     options.mouse_installed = variable("NEEDLEPAD_MOUSE") != "none";
     options.tone_log = variable("NEEDLEPAD_TONES");
+    options.title_log = variable("NEEDLEPAD_TITLES");
     return options;
 }
 

@@ -168,6 +168,11 @@ void Machine::pause(double seconds) {
     }
 }
 
+std::string Machine::key_check() {
+    host_.poll(PollKind::KeyCheck, view());
+    return keyboard_.poll();
+}
+
 MouseRegs Machine::mouse(int ax, int bx, int cx, int dx) {
     if (ax == 3) host_.poll(PollKind::MouseStatus, view());
     if (ax == 5) host_.poll(PollKind::MousePresses, view());
@@ -180,6 +185,14 @@ void Machine::tone(int frequency, int ticks) {
         log << frequency << ' ' << ticks << '\n';
     }
     host_.tone(frequency, ticks);
+}
+
+void Machine::set_title(std::string_view title) {
+    if (!options_.title_log.empty()) {
+        std::ofstream log(options_.title_log, std::ios::app);
+        log << title << '\n';
+    }
+    host_.set_title(title);
 }
 
 int Machine::open_read(std::string_view name) {

@@ -24,11 +24,12 @@ struct MachineOptions {
     bool mouse_installed = true;
     std::string folder = ".";
     std::string tone_log;  // file that every tone is appended to as "FREQUENCY TICKS"; "" for none
+    std::string title_log;  // file that every window title is appended to as a line; "" for none
     // The process environment by default; tests may replace it.
     std::function<std::string(std::string_view)> getenv;
 };
 
-// Reads NEEDLEPAD_ADAPTER, NEEDLEPAD_MOUSE and NEEDLEPAD_TONES.
+// Reads NEEDLEPAD_ADAPTER, NEEDLEPAD_MOUSE, NEEDLEPAD_TONES and NEEDLEPAD_TITLES.
 MachineOptions options_from_environment();
 
 class Machine {
@@ -65,12 +66,17 @@ public:
 
     // Key poll: "", one character, or character 0 and a scan code; the key leaves the buffer.
     std::string inkey();
+    // The same poll made while the program goes on working (looking for Escape during a long
+    // drawing): it never waits, and a script host hands over no new input for it.
+    std::string key_check();
     // Waits `seconds` or until a key stroke, which the pause uses up.
     void pause(double seconds);
     // INT 33h.
     MouseRegs mouse(int ax, int bx = 0, int cx = 0, int dx = 0);
     // Plays a tone in turn and appends it to the tone log.
     void tone(int frequency, int ticks);
+    // Names what the window shows; appended to the title log as well.
+    void set_title(std::string_view title);
 
     // Files on channel 1; failures go through the error trap.
     int open_read(std::string_view name);

@@ -12,7 +12,7 @@ cd "$here"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libcairo2-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev ccache)
 
 install_packages() {
     local missing=()
@@ -51,7 +51,8 @@ build)
     ;;
 test)
     install_packages
-    build build-test -DCMAKE_BUILD_TYPE=Debug -DNEEDLEPAD_SANITIZE=ON -DNEEDLEPAD_BENCH=OFF
+    build build-test -DCMAKE_BUILD_TYPE=Debug -DNEEDLEPAD_SANITIZE=ON -DNEEDLEPAD_BENCH=OFF \
+        -DNEEDLEPAD_WERROR=ON
     cd build-test
     ctest --output-on-failure -j "$jobs"
     ;;

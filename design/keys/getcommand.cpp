@@ -129,7 +129,7 @@ std::string click_code(Program& g, int x, int y) {
         g.click_r = (y - 20) / l.pitch_y;
         return "*1";
     }
-    std::string key = " ";
+    const char* key = " ";  // a plain pointer: GCC 12 misreads a short std::string here
     if (l.swatches.holds(x, y)) {
         g.click_c = x;
         if (!l.swatches_overlap_bar) return "*4";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace screen {
 
@@ -14,7 +15,9 @@ class MouseDriver;
 
 // What the services are doing when they ask for input.
 enum class PollKind {
-    Key,          // a key poll
+    Key,          // a key poll that waits for input (the program has nothing else to do)
+    KeyCheck,     // a key poll made while the program goes on working: never waits, and
+                  // a script host reads no line for it
     Pause,        // the key poll inside a pause
     MouseStatus,  // mouse function 3
     MousePresses  // mouse function 5
@@ -53,6 +56,10 @@ public:
 
     // The program is ending; show the final picture if there is one.
     virtual void finish(HostView view) = 0;
+
+    // The program names what the window shows (the pattern and whether it is saved). Called
+    // whenever that changes; a host without a window title may ignore it.
+    virtual void set_title(std::string_view /*title*/) {}
 
     // False when the host has no screen to show graphics on (the SDL host when no display
     // could be opened); the machine then offers text mode only, as with adapter "none".

@@ -32,10 +32,12 @@ HeadlessHost::HeadlessHost(std::string_view script_text) : steps_(parse_or_end(s
 HeadlessHost::HeadlessHost(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
 
 void HeadlessHost::poll(PollKind kind, HostView view) {
+    // A check made while the program works is not a wait: it answers from what was handed
+    // over already.
+    if (kind == PollKind::KeyCheck) return;
     ++polls_;
     if (!pending_seen(kind, view)) {
-        if (polls_ - applied_at_ > kStallLimit)
-            fail_at(steps_[next_ - 1].line, "the program no longer takes this input", 3);
+        if (polls_ - applied_at_ > kStallLimit) stalled(view);
         return;
     }
     pending_ = Pending::None;
@@ -45,26 +47,36 @@ void HeadlessHost::poll(PollKind kind, HostView view) {
         exhausted_ = true;
         return;
     }
-    if (kind == PollKind::MouseStatus || kind == PollKind::MousePresses) {
-        // A mouse query right after the last key stroke belongs to the same wait for input
-        // (a prompt polls the keys, then the mouse): only a key poll, or a wait that polls
-        // the mouse alone for ever, ends the run.
-        if (++mouse_polls_at_end_ <= kStallLimit) return;
-    }
+    ran_out();
+}
+
+void HeadlessHost::ran_out() {
     std::fputs("needlepad: script ended while the program waited for input\n", stderr);
     throw ProgramEnd{3};
+}
+
+void HeadlessHost::stalled(HostView view) {
+    // A key the program took but never follows with a key poll: what it cannot take is the
+    // line after it. Any other input is itself the line it does not take.
+    const bool key_taken = pending_ == Pending::Key && view.keyboard.empty();
+    if (!key_taken) fail_at(steps_[next_ - 1].line, "the program no longer takes this input", 3);
+    if (next_ < steps_.size()) fail_at(steps_[next_].line, "the program does not take this input", 3);
+    ran_out();
 }
 
 bool HeadlessHost::pending_seen(PollKind kind, HostView view) const {
     // Called at the start of a poll, so any poll here has begun after the one that handed
     // the pending input over.
+    const bool key_poll = kind == PollKind::Key || kind == PollKind::Pause;
     switch (pending_) {
         case Pending::None:
             return true;
         case Pending::Key:
-            return view.keyboard.empty();
+            // Seen at a key poll that begins after the one that took it from the buffer: by
+            // then the program has acted on it. A mouse query in the same wait reads nothing.
+            return key_poll && view.keyboard.empty();
         case Pending::Press:
-            return view.mouse.press_seen() || kind == PollKind::Key || kind == PollKind::Pause;
+            return view.mouse.press_seen() || key_poll;
         case Pending::Motion:
             return true;
     }

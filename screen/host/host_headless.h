@@ -31,14 +31,16 @@ class HeadlessHost : public Host {
     std::size_t steps_taken() const { return next_; }
 
     // Polls in a row that may pass while handed-over input stays unseen (the program no
-    // longer reads the kind of input the script gives), or mouse polls after the script is
-    // used up, before the run is given up as stuck.
+    // longer reads the kind of input the script gives) before the run is given up as stuck.
     static constexpr std::uint64_t kStallLimit = 1'000'000;
 
   private:
     enum class Pending { None, Key, Press, Motion };
 
     bool pending_seen(PollKind kind, HostView view) const;
+    // Ends the run with status 3: the script is used up, or the program stopped taking it.
+    [[noreturn]] void ran_out();
+    [[noreturn]] void stalled(HostView view);
     // Carries out lines up to and including the next input line; false when none was left.
     bool read_on(PollKind kind, HostView view);
     void take_shot(const ScriptStep& step, const Display& display) const;
@@ -50,7 +52,6 @@ class HeadlessHost : public Host {
     std::uint64_t applied_at_ = 0;  // the poll that handed the pending input over
     double now_ = 0.0;
     bool exhausted_ = false;
-    std::uint64_t mouse_polls_at_end_ = 0;  // mouse polls since the script was used up
 };
 
 }  // namespace screen

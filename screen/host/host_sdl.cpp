@@ -174,7 +174,7 @@ double SdlHost::now() const {
 void SdlHost::poll(PollKind kind, HostView view) {
     if (!display_) {
         // No input can ever come: a pause ends at once, any other wait for input ends the run.
-        if (kind != PollKind::Pause && view.keyboard.empty()) {
+        if (kind != PollKind::Pause && kind != PollKind::KeyCheck && view.keyboard.empty()) {
             std::fputs("needlepad: no display\n", stderr);
             throw ProgramEnd{1};
         }
@@ -182,7 +182,8 @@ void SdlHost::poll(PollKind kind, HostView view) {
     }
     bool got = pump(view);
     refresh(view);
-    if (got || kind == PollKind::Pause || !view.keyboard.empty()) return;
+    if (got || kind == PollKind::Pause || kind == PollKind::KeyCheck || !view.keyboard.empty())
+        return;
     // Nothing came: sleep a little until an event is waiting, so an idle program uses next
     // to no processor time.
     if (SDL_WaitEventTimeout(nullptr, int(kind == PollKind::Key ? kKeyIdleMs : kMouseIdleMs))) {

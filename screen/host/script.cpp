@@ -172,6 +172,9 @@ std::optional<KeyStroke> key_from_name(std::string_view name) {
         }
         return KeyStroke{0, std::uint8_t(scan::kF1 + n - 1)};
     }
+    // Ctrl+A .. Ctrl+Z: character codes 1 to 26, as the keyboard gives them.
+    if (name.size() == 6 && name.substr(0, 5) == "Ctrl+" && name[5] >= 'A' && name[5] <= 'Z')
+        return KeyStroke{char(name[5] - 'A' + 1), 0};
     return std::nullopt;
 }
 

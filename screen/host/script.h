@@ -40,7 +40,7 @@ ParsedScript parse_script(std::string_view text);
 
 // The key stroke a `key` line names: one printable character as typed, or one of Enter,
 // Esc, Space, Backspace, Tab, Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del,
-// F1..F10 (names are matched exactly).
+// F1..F10, Ctrl+A..Ctrl+Z (names are matched exactly).
 std::optional<KeyStroke> key_from_name(std::string_view name);
 
 }  // namespace screen

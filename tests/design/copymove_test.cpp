@@ -391,6 +391,7 @@ class DragBox {
         s.g().mouse_present = mouse_present;
         s.m().screen(s.g().p.design_mode, 1, 1);
         cloth_before = s.page(1).px;
+        if (mouse_present == 1) s.idle_key_poll();
     }
     // Drags from cell (c, r); false when the script ran out.
     bool drag(int c, int r) {
@@ -463,7 +464,7 @@ TEST(DragBox, MouseFollowsTheHeldButton) {
         {"up and left", "press 46 50\nmove 31 41\nrelease 31 41\n", 5, 5},
         {"clamped to the last cell", "press 46 50\nmove 700 0\nrelease 700 0\n", 200, 1},
         {"clamped to the first cell", "press 46 50\nmove 0 349\nrelease 0 349\n", 1, 140},
-        {"button already up", "move 100 100\n", 10, 10},
+        {"button already up", "move 100 100\nkey Enter\n", 10, 10},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);

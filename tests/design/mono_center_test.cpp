@@ -23,7 +23,6 @@ using cloth_check::BlankIn;
 using cloth_check::box_of;
 using cloth_check::Build;
 using cloth_check::Cells;
-using cloth_check::drawing_keys;
 using cloth_check::edge_of;
 using cloth_check::lay;
 using cloth_check::ShowsOutline;
@@ -147,9 +146,7 @@ TEST_P(MonoCenter, TheMovedDesignIsShownAgainOnTheCloth) {
     const Build& b = cb.b;
     for (const MoveCase& tc : cb.moves) {
         SCOPED_TRACE(tc.answers);
-        // The picture is drawn before the questions and again after the move.
-        const std::string drawing = drawing_keys(b, cloth_check::polls_for(tc.before));
-        Laid l(b, drawing + tc.answers + drawing, tc.before);
+        Laid l(b, tc.answers, tc.before);
         EXPECT_EQ(l.center(), 3) << "waits for the last key";
         ExpectShowing(l, b.cloth_mode, b.cloth_page);
         Grid want;
@@ -176,8 +173,7 @@ TEST_P(MonoCenter, TheMovedDesignIsShownAgainOnTheCloth) {
 TEST_P(MonoCenter, FinishShowsTheDesignScreenWithTheViewMoved) {
     const CenterBuild& cb = GetParam();
     const Build& b = cb.b;
-    Laid l(b, drawing_keys(b, 10) + cb.finish_answers + drawing_keys(b, 10) + "key Space\n",
-           column_of(50, 10, 19));
+    Laid l(b, std::string(cb.finish_answers) + "key Space\n", column_of(50, 10, 19));
     ASSERT_EQ(l.center(), -1);
     Program& g = l.s.g();
     ExpectShowing(l, b.design_mode, 0);
@@ -208,7 +204,7 @@ TEST_P(MonoCenter, EscapeShowsTheDesignScreenUnchanged) {
     const Build& b = cb.b;
     for (const char* answers : cb.escape_answers) {
         SCOPED_TRACE(answers);
-        Laid l(b, drawing_keys(b, 10) + answers, column_of(50, 10, 19));
+        Laid l(b, answers, column_of(50, 10, 19));
         ASSERT_EQ(l.center(), -1);
         ExpectShowing(l, b.design_mode, 0);
         EXPECT_TRUE(cloth_check::SamePicture(l.s.page(0), l.design_screen));
@@ -231,7 +227,7 @@ TEST_P(MonoCenter, EscapeShowsTheDesignScreenUnchanged) {
 TEST(CgaCenter, ADesignInPlaceIsNotMovedOrDrawnAgain) {
     // Already centred top to bottom: the cloth picture drawn at the start stays as it is.
     const Build b = cloth_check::cga_build();
-    Laid l(b, cloth_check::dropped_keys(10) + "key y\nkey n\n", column_of(50, 66, 75));
+    Laid l(b, "key y\nkey n\n", column_of(50, 66, 75));
     EXPECT_EQ(l.center(), 3);
     EXPECT_EQ(l.s.g().grid.cells, l.cells);
     EXPECT_TRUE(

@@ -24,14 +24,11 @@ using cloth_check::BlankIn;
 using cloth_check::box_of;
 using cloth_check::Build;
 using cloth_check::Cells;
-using cloth_check::drawing_keys;
-using cloth_check::dropped_keys;
 using cloth_check::edge_of;
 using cloth_check::joined;
 using cloth_check::kCgaOutline;
 using cloth_check::kHerculesOutline;
 using cloth_check::lay;
-using cloth_check::polls_for;
 using cloth_check::ShowsOutline;
 using cloth_check::Span;
 using cloth_check::Stitch;
@@ -178,7 +175,7 @@ TEST_P(MonoCloth, DrawingShowsTheOutlineOfEveryRegion) {
     cases.insert(cases.end(), cb.extra_regions.begin(), cb.extra_regions.end());
     for (const RegionCase& tc : cases) {
         SCOPED_TRACE(tc.name);
-        Laid l(b, drawing_keys(b, polls_for(tc.stitches)), tc.stitches);
+        Laid l(b, "", tc.stitches);
         cb.draw(l.s.g());
         const screen::Page& cloth = l.s.page(b.cloth_page);
         cb.expect_frame(cloth);
@@ -195,7 +192,7 @@ TEST_P(MonoCloth, ViewClothWaitsWithTheArrowAndThePrompt) {
     const ClothBuild& cb = GetParam();
     const Build& b = cb.b;
     const std::vector<Stitch> block = box_of(40, 50, 44, 54, 12);
-    Laid l(b, drawing_keys(b, polls_for(block)), block);
+    Laid l(b, "", block);
     Program& g = l.s.g();
     g.cursor_c = cb.cursor_c;
     g.cursor_r = cb.cursor_r;
@@ -220,10 +217,9 @@ TEST_P(MonoCloth, ViewClothWaitsWithTheArrowAndThePrompt) {
 }
 
 TEST_P(MonoCloth, ViewClothPutsTheDesignScreenBackAndUsesUpItsKey) {
-    // The drawing takes one key for its one cell, on a build that polls; D comes after it.
     const ClothBuild& cb = GetParam();
     const Build& b = cb.b;
-    Laid l(b, drawing_keys(b, 1) + "key D\n", {{5, 5, 2}});
+    Laid l(b, "key D\n", {{5, 5, 2}});
     MOVEVIEW(l.s.g(), 1, 1, 1, 1);
     const screen::Page design_screen = l.s.page(0);
     ASSERT_EQ(l.s.call([](Program& p) { VIEWCLOTH(p); }), -1);
@@ -265,7 +261,7 @@ TEST(CgaCloth, EmptyPatternShowsTheFrameAndKeepsTheDrawingNote) {
 }
 
 TEST(CgaCloth, ShowingSavesTheDesignScreenAndLeavingPutsItBack) {
-    Laid c(cloth_check::cga_build(), dropped_keys(25), box_of(5, 5, 9, 9, 6));
+    Laid c(cloth_check::cga_build(), "", box_of(5, 5, 9, 9, 6));
     Program& g = c.s.g();
     MOVEVIEW(g, 1, 1, 3, 3);
     const screen::Page design_screen = c.s.page(0);
@@ -277,12 +273,16 @@ TEST(CgaCloth, ShowingSavesTheDesignScreenAndLeavingPutsItBack) {
     EXPECT_TRUE(cloth_check::SamePicture(c.s.page(0), design_screen));
 }
 
-// Four keys are polled and dropped with the first four cells; Escape comes with the fifth.
-constexpr const char* kKeysThenEscape = "key a\nkey D\nkey 1\nkey Space\nkey Esc\n";
+// Keys typed ahead of the drawing: its check for Escape drops the first four with the first
+// four cells, and Escape stops it at the fifth.
+void type_ahead_then_escape(Laid& c) {
+    for (char ch : {'a', 'D', '1', ' ', '\x1b'}) c.s.m().keyboard().push(screen::KeyStroke{ch, 0});
+}
 
 TEST(CgaCloth, EscapeStopsTheDrawingWithAPartialOutline) {
     const Build b = cloth_check::cga_build();
-    Laid c(b, kKeysThenEscape, box_of(50, 10, 50, 19, 3));
+    Laid c(b, "", box_of(50, 10, 50, 19, 3));
+    type_ahead_then_escape(c);
     DRAWCLOTH(c.s.g());
     const screen::Page& p = c.s.page(0);
     EXPECT_TRUE(ShowsOutline(p, kCgaOutline, {{50, 10}, {50, 11}, {50, 12}, {50, 13}}));
@@ -292,7 +292,8 @@ TEST(CgaCloth, EscapeStopsTheDrawingWithAPartialOutline) {
 
 TEST(CgaCloth, ViewClothGoesOnAfterEscapeAndTheDroppedKeysDoNothing) {
     const Build b = cloth_check::cga_build();
-    Laid c(b, kKeysThenEscape, box_of(50, 10, 50, 19, 3));
+    Laid c(b, "", box_of(50, 10, 50, 19, 3));
+    type_ahead_then_escape(c);
     Program& g = c.s.g();
     g.cursor_c = 150;
     g.cursor_r = 100;

@@ -39,7 +39,6 @@ struct Build {
     Kind kind;
     ModeId design_mode;
     int panel_x;          // the side panel's first column of pixels
-    bool draws_cloth;     // the cloth drawing polls the keys (CGA)
     bool rebuilds_cloth;  // the cloth page is rebuilt from the grid at the end (Hercules)
     int cloth_page;       // the page the cloth picture is on
     int x_scale, x0;      // the drag's pixel of cell (c, r): (x_scale c + x0, y_scale r + y0)
@@ -69,7 +68,6 @@ Build cga() {
         Kind::Cga,
         ModeId::Cga,
         446,
-        true,
         false,
         0,
         1,
@@ -83,7 +81,7 @@ Build cga() {
             {"up and left", "press 70 20\nmove 65 15\nrelease 65 15\n", 5, 5},
             {"clamped to the last cell", "press 70 20\nmove 319 0\nrelease 319 0\n", 200, 1},
             {"clamped to the first cell", "press 70 20\nmove 0 199\nrelease 0 199\n", 1, 140},
-            {"button already up", "move 100 100\n", 10, 10},
+            {"button already up", "move 100 100\nkey Enter\n", 10, 10},
         },
         1,  // a page the drag must leave alone: this build has one
         1,
@@ -97,7 +95,6 @@ Build hercules() {
         Kind::Hercules,
         ModeId::Hercules,
         500,
-        false,
         true,
         1,
         3,
@@ -111,7 +108,7 @@ Build hercules() {
             {"up and left", "press 86 50\nmove 71 41\nrelease 71 41\n", 5, 5},
             {"clamped to the last cell", "press 86 50\nmove 719 0\nrelease 719 0\n", 200, 1},
             {"clamped to the first cell", "press 86 50\nmove 0 347\nrelease 0 347\n", 1, 140},
-            {"button already up", "move 140 100\n", 10, 10},
+            {"button already up", "move 140 100\nkey Enter\n", 10, 10},
         },
         std::nullopt,
         0,
@@ -119,17 +116,11 @@ Build hercules() {
         349};
 }
 
-// The keys the build's cloth drawing drops for a design of these cells.
-std::string polls(const Build& b, const Cells& cells) {
-    return b.draws_cloth ? cloth_drawing_keys(cells) : std::string();
-}
-
 // ENTER on the first corner, the outline stretched by (w, h) cells, the box moved by
-// (dx, dy), the answer; the cloth drawing before and after are given their key polls.
-std::string until_wait(const Build& b, const Cells& before, const Cells& after, int w, int h,
-                       int dx, int dy, const std::string& answer) {
-    return polls(b, before) + "key Enter\n" + steps(w, h) + "key Enter\n" + steps(dx, dy) +
-           "key Enter\nkey " + answer + "\n" + polls(b, after);
+// (dx, dy), the answer.
+std::string until_wait(int w, int h, int dx, int dy, const std::string& answer) {
+    return "key Enter\n" + steps(w, h) + "key Enter\n" + steps(dx, dy) + "key Enter\nkey " +
+           answer + "\n";
 }
 
 // The cloth page is exactly the cloth picture rebuilt from the grid: no outline, arrow or
@@ -197,9 +188,7 @@ TEST_P(MonoCopyMove, WorkedRowsWithKeys) {
             if (tc.after[std::size_t(c - 1)] != E)
                 after.push_back({c, 7, tc.after[std::size_t(c - 1)]});
         }
-        const std::string script = until_wait(b, cells_of(stitches), cells_of(after), tc.c2 - tc.c1,
-                                              0, tc.tc - tc.c1, 0, tc.answer) +
-                                   "key Space\n";
+        const std::string script = until_wait(tc.c2 - tc.c1, 0, tc.tc - tc.c1, 0, tc.answer) + "key Space\n";
         Laid t(b.kind, script, stitches, tc.c1, 7);
         ASSERT_EQ(t.s.call([](Program& g) { COPYMOVE(g); }), -1);
         EXPECT_EQ(row_codes(t.g(), 7, 1, 4), tc.after);
@@ -216,7 +205,7 @@ TEST_P(MonoCopyMove, BoxDraggedUpAndLeftMovesABlock) {
         for (int r = 30; r <= 32; ++r) stitches.push_back({c, r, (c + r) % 16});
     const Cells before = cells_of(stitches);
     const Cells want = expected_after(before, 20, 30, 22, 32, 4, 2, true);
-    Laid t(b.kind, until_wait(b, before, want, -2, -2, 4, 2, "m") + "key Space\n", stitches, 22,
+    Laid t(b.kind, until_wait(-2, -2, 4, 2, "m") + "key Space\n", stitches, 22,
            32);
     ASSERT_EQ(t.g().grid.cells, before) << "the block as laid";
     ASSERT_EQ(t.s.call([](Program& g) { COPYMOVE(g); }), -1);
@@ -228,9 +217,8 @@ TEST_P(MonoCopyMove, EscapeAtEachStepChangesNothing) {
     const Build& b = GetParam();
     std::vector<Stitch> stitches;
     for (int c = 8; c <= 16; ++c) stitches.push_back({c, c, c % 16});
-    const std::string drawing = polls(b, cells_of(stitches));
     const std::string enter = "key Enter\n";
-    const std::string esc_end = "key Esc\n" + drawing + "key Space\n";
+    const std::string esc_end = "key Esc\nkey Space\n";
     struct Case {
         const char* name;
         std::string script;
@@ -243,7 +231,7 @@ TEST_P(MonoCopyMove, EscapeAtEachStepChangesNothing) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        Laid t(b.kind, drawing + tc.script, stitches, 12, 12);
+        Laid t(b.kind, tc.script, stitches, 12, 12);
         const Cells before = t.g().grid.cells;
         ASSERT_EQ(t.s.call([](Program& g) { COPYMOVE(g); }), -1);
         EXPECT_EQ(t.g().grid.cells, before);
@@ -270,7 +258,7 @@ TEST(CgaCopyMove, WaitShowsItsTextOnTheRedrawnCloth) {
     const Build b = cga();
     const std::vector<Stitch> stitches = {{10, 10, 3}, {11, 10, 3}, {30, 20, 5}};
     const std::vector<Stitch> after = {{15, 14, 3}, {16, 14, 3}, {30, 20, 5}};
-    Laid t(Kind::Cga, until_wait(b, cells_of(stitches), cells_of(after), 1, 0, 5, 4, "m"), stitches,
+    Laid t(Kind::Cga, until_wait(1, 0, 5, 4, "m"), stitches,
            10, 10);
     ASSERT_EQ(t.s.call([](Program& g) { COPYMOVE(g); }), 3);
     EXPECT_EQ(t.g().grid.cells, cells_of(after));
@@ -284,7 +272,7 @@ TEST(HerculesCopyMove, WaitShowsItsTextOnTheRebuiltPicture) {
     // The script ends while "Press any key to continue" waits: the moved stitch's new outline
     // is already on the shown cloth page, and the old outlines are gone.
     const Build b = hercules();
-    Laid t(Kind::Hercules, until_wait(b, {}, {}, 1, 0, 5, 4, "m"), {{10, 10, 3}, {11, 10, 3}}, 10,
+    Laid t(Kind::Hercules, until_wait(1, 0, 5, 4, "m"), {{10, 10, 3}, {11, 10, 3}}, 10,
            10);
     ASSERT_EQ(t.s.call([](Program& g) { COPYMOVE(g); }), 3);
     EXPECT_EQ(t.g().grid.at(15, 14), 3);
@@ -307,11 +295,12 @@ class Drag {
   public:
     Drag(const Build& build, const std::string& script, bool mouse)
         : b(build),
-          t(b.kind, polls(b, cells_of(b.drag_stitches)) + script, b.drag_stitches, 1, 1, mouse) {
+          t(b.kind, script, b.drag_stitches, 1, 1, mouse) {
         Program& g = t.g();
         g.mouse_present = mouse ? 1 : 0;
         show_cloth(g);
         cloth_before = t.s.page(b.cloth_page);
+        if (mouse) t.s.idle_key_poll();
     }
     int drag(int c, int r, std::string_view message = "Box it") {
         fx = b.x_scale * c + b.x0;

@@ -72,24 +72,6 @@ inline void lay(design::Program& g, const std::vector<Stitch>& stitches) {
     }
 }
 
-// DRAWCLOTH polls the keyboard once per cell of the design's extents, and each poll takes
-// the script's next line: a drawing that is to run to its end is given that many keys to
-// drop first.
-inline int polls_for(const std::vector<Stitch>& stitches) {
-    if (stitches.empty()) return 0;
-    int l = design::kColumns, r = 1, t = design::kRows, b = 1;
-    for (const Stitch& s : stitches) {
-        l = std::min(l, s.c);
-        r = std::max(r, s.c);
-        t = std::min(t, s.r);
-        b = std::max(b, s.r);
-    }
-    return (r - l + 1) * (b - t + 1);
-}
-inline std::string dropped_keys(int n) {
-    return n == 0 ? std::string() : "type " + std::string(std::size_t(n), 'x') + "\n";
-}
-
 // Where a build draws the outline: the first pixel of cell (c, r)'s mark, the mark's width,
 // the inside of the cloth frame and its colour.
 struct Outline {
@@ -104,8 +86,7 @@ constexpr Outline kHerculesOutline{3, 56, 2, 29, 2, 59, 31, 658, 309, 1};
 constexpr Outline kCgaOutline{1, 60, 1, 10, 1, 61, 11, 260, 150, 3};
 
 // What the cloth and centering tests need to know of a build: its session, its modes, the
-// page the cloth picture is on, where the outline is drawn, and whether the drawing polls
-// the keyboard (CGA) or the picture is rebuilt without reading keys (Hercules).
+// page the cloth picture is on and where the outline is drawn.
 struct Build {
     const char* name;
     testing_support::SessionOptions (*options)();
@@ -113,7 +94,6 @@ struct Build {
     screen::ModeId design_mode, cloth_mode;
     int cloth_page;
     Outline outline;
-    bool polls_keys;
 };
 
 inline Build cga_build() {
@@ -123,8 +103,7 @@ inline Build cga_build() {
             screen::ModeId::Cga,
             screen::ModeId::CgaFour,
             0,
-            kCgaOutline,
-            true};
+            kCgaOutline};
 }
 inline Build hercules_build() {
     return {"Hercules",
@@ -133,13 +112,7 @@ inline Build hercules_build() {
             screen::ModeId::Hercules,
             screen::ModeId::Hercules,
             1,
-            kHerculesOutline,
-            false};
-}
-
-// The keys a drawing of n cells drops, on a build whose drawing polls the keyboard.
-inline std::string drawing_keys(const Build& b, int n) {
-    return b.polls_keys ? dropped_keys(n) : std::string();
+            kHerculesOutline};
 }
 
 // A run of blank character cells on a text row; count 0 means none to check.

@@ -69,24 +69,6 @@ inline Cells expected_after(const Cells& before, int c1, int r1, int c2, int r2,
     return out.cells;
 }
 
-// The CGA cloth drawing polls the keys once per cell of the design's extents and drops what
-// it reads: that many keys that mean nothing, so the script's next key reaches its reader.
-inline std::string cloth_drawing_keys(const Cells& cells) {
-    design::Grid g;
-    g.cells = cells;
-    int left = 0, right = 0, top = 0, bottom = 0;
-    for (int c = 1; c <= design::kColumns; ++c)
-        for (int r = 1; r <= design::kRows; ++r)
-            if (g.at(c, r) != design::kEmpty) {
-                if (left == 0 || c < left) left = c;
-                if (c > right) right = c;
-                if (top == 0 || r < top) top = r;
-                if (r > bottom) bottom = r;
-            }
-    if (left == 0) return "";
-    return repeat("x", (right - left + 1) * (bottom - top + 1));
-}
-
 // The whole text row is unlit.
 inline ::testing::AssertionResult RowBlank(const screen::Page& page, screen::ModeId mode, int row) {
     const screen::ModeInfo& info = screen::mode_info(mode);

@@ -42,6 +42,10 @@ class Session {
     // or -1 when `body` returned normally.
     int call(const std::function<void(design::Program&)>& body);
 
+    // One key poll that finds no key, as the prompt before an operation that reads the mouse
+    // alone makes: the script's last key counts as seen and its next line is handed over.
+    void idle_key_poll() { machine_->inkey(); }
+
     design::Program& g() { return *program_; }
     screen::Machine& m() { return *machine_; }
     const screen::Page& page(int n) const { return machine_->display().page(n); }
