@@ -1,133 +1,39 @@
 #include "screen/host/host_headless.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "screen/display.h"
-#include "screen/errors.h"
 #include "screen/keyboard.h"
 #include "screen/mouse.h"
 #include "screen/png_write.h"
 
 namespace screen {
 
-namespace {
+HeadlessHost::HeadlessHost(std::string_view script_text)
+    : player_(ScriptPlayer::parse_or_end(script_text)) {}
 
-[[noreturn]] void fail_at(int line, const std::string& message, int status) {
-    std::fprintf(stderr, "needlepad: script line %d: %s\n", line, message.c_str());
-    throw ProgramEnd{status};
+HeadlessHost::HeadlessHost(std::vector<ScriptStep> steps) : player_(std::move(steps)) {}
+
+void HeadlessHost::key(KeyStroke key, HostView view) {
+    view.keyboard.push(key);
 }
 
-std::vector<ScriptStep> parse_or_end(std::string_view text) {
-    ParsedScript parsed = parse_script(text);
-    if (parsed.error) fail_at(parsed.error->line, parsed.error->message, 2);
-    return std::move(parsed.steps);
+void HeadlessHost::pointer(StepKind kind, int x, int y, HostView view) {
+    view.mouse.host_move(x, y);
+    if (kind == StepKind::Press) view.mouse.host_button(0, true);
+    if (kind == StepKind::Release) view.mouse.host_button(0, false);
 }
 
-}  // namespace
-
-HeadlessHost::HeadlessHost(std::string_view script_text) : steps_(parse_or_end(script_text)) {}
-
-HeadlessHost::HeadlessHost(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
-
-void HeadlessHost::poll(PollKind kind, HostView view) {
-    // A check made while the program works is not a wait: it answers from what was handed
-    // over already.
-    if (kind == PollKind::KeyCheck) return;
-    ++polls_;
-    if (!pending_seen(kind, view)) {
-        if (polls_ - applied_at_ > kStallLimit) stalled(view);
-        return;
-    }
-    pending_ = Pending::None;
-    if (read_on(kind, view)) return;
-    if (kind == PollKind::Pause) {
-        // Nothing can come any more: the pause ends at once, a later poll ends the run.
-        exhausted_ = true;
-        return;
-    }
-    ran_out();
-}
-
-void HeadlessHost::ran_out() {
-    std::fputs("needlepad: script ended while the program waited for input\n", stderr);
-    throw ProgramEnd{3};
-}
-
-void HeadlessHost::stalled(HostView view) {
-    // A key the program took but never follows with a key poll: what it cannot take is the
-    // line after it. Any other input is itself the line it does not take.
-    const bool key_taken = pending_ == Pending::Key && view.keyboard.empty();
-    if (!key_taken) fail_at(steps_[next_ - 1].line, "the program no longer takes this input", 3);
-    if (next_ < steps_.size()) fail_at(steps_[next_].line, "the program does not take this input", 3);
-    ran_out();
-}
-
-bool HeadlessHost::pending_seen(PollKind kind, HostView view) const {
-    // Called at the start of a poll, so any poll here has begun after the one that handed
-    // the pending input over.
-    const bool key_poll = kind == PollKind::Key || kind == PollKind::Pause;
-    switch (pending_) {
-        case Pending::None:
-            return true;
-        case Pending::Key:
-            // Seen at a key poll that begins after the one that took it from the buffer: by
-            // then the program has acted on it. A mouse query in the same wait reads nothing.
-            return key_poll && view.keyboard.empty();
-        case Pending::Press:
-            return view.mouse.press_seen() || key_poll;
-        case Pending::Motion:
-            return true;
-    }
-    return true;
-}
-
-bool HeadlessHost::read_on(PollKind kind, HostView view) {
-    while (next_ < steps_.size()) {
-        const ScriptStep& step = steps_[next_++];
-        switch (step.kind) {
-            case StepKind::Shot:
-                take_shot(step, view.display);
-                continue;
-            case StepKind::Wait:
-                now_ += step.seconds;
-                // A pause that is waiting gets to see the time pass before any later input
-                // is handed over, so the wait ends it without the next key being used up.
-                if (kind == PollKind::Pause) return true;
-                continue;
-            case StepKind::Key:
-                view.keyboard.push(step.key);
-                pending_ = Pending::Key;
-                break;
-            case StepKind::Press:
-                view.mouse.host_move(step.x, step.y);
-                view.mouse.clear_seen();
-                view.mouse.host_button(0, true);
-                pending_ = Pending::Press;
-                break;
-            case StepKind::Release:
-                view.mouse.host_move(step.x, step.y);
-                view.mouse.host_button(0, false);
-                pending_ = Pending::Motion;
-                break;
-            case StepKind::Move:
-                view.mouse.host_move(step.x, step.y);
-                pending_ = Pending::Motion;
-                break;
-        }
-        applied_at_ = polls_;
-        return true;
-    }
-    return false;
-}
-
-void HeadlessHost::take_shot(const ScriptStep& step, const Display& display) const {
+void HeadlessHost::shot(const ScriptStep& step, HostView view) {
+    const Display& display = view.display;
     const int page = step.page < 0 ? display.visible() : step.page;
     if (page >= display.info().pages)
-        fail_at(step.line, "shot: the mode has no display page " + std::to_string(page), 2);
+        ScriptPlayer::fail_at(step.line,
+                              "shot: the mode has no display page " + std::to_string(page), 2);
     const std::string error = write_png(step.file, render_display_page(display, page));
-    if (!error.empty()) fail_at(step.line, "cannot write " + step.file + ": " + error, 2);
+    if (!error.empty())
+        ScriptPlayer::fail_at(step.line, "cannot write " + step.file + ": " + error, 2);
 }
 
 }  // namespace screen
