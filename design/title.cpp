@@ -237,6 +237,8 @@ void TITLE(Program& g) {
         g.m.text_mode();
         g.m.locate(10, 1);
         g.m.print_line("Error reading LOGO.HQW file.");
+        g.m.hint(std::string(kLogoFile) + " was looked for in " + g.m.folder_path() +
+                 "; tools/needlepad.sh run puts a copy in its run/ folder and starts there");
         g.m.end(1);
     }
     draw_logo(g);

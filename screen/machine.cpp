@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "screen/draw_macro.h"
 
@@ -185,6 +187,19 @@ void Machine::tone(int frequency, int ticks) {
         log << frequency << ' ' << ticks << '\n';
     }
     host_.tone(frequency, ticks);
+}
+
+void Machine::hint(std::string_view text) {
+    std::cerr << "needlepad: " << text << '\n';
+}
+
+std::string Machine::folder_path() const {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(options_.folder, error);
+    if (error) return options_.folder;
+    std::string text = full.lexically_normal().string();
+    if (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
 }
 
 void Machine::set_title(std::string_view title) {

@@ -75,6 +75,11 @@ public:
     MouseRegs mouse(int ax, int bx = 0, int cx = 0, int dx = 0);
     // Plays a tone in turn and appends it to the tone log.
     void tone(int frequency, int ticks);
+    // One line of help for the person at the terminal, on standard error, beside what the
+    // program itself shows.
+    void hint(std::string_view text);
+    // The working folder as a full path.
+    std::string folder_path() const;
     // Names what the window shows; appended to the title log as well.
     void set_title(std::string_view title);
 

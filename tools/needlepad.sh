@@ -4,7 +4,12 @@
 #
 #   tools/needlepad.sh run    build, prepare the working folder run/, start NPSTART there
 #   tools/needlepad.sh test   build with the sanitizers and run every test
-#   tools/needlepad.sh build  build only (Release, in build/)
+#   tools/needlepad.sh build  build only, exactly as `run` does (Release, in build/)
+#   tools/needlepad.sh bench  build the benchmarks (Release, in build-bench/) and run them;
+#                             further arguments go to the benchmark program
+#
+# NEEDLEPAD_CMAKE_ARGS adds options to every configuration (CI turns warnings into errors
+# with -DNEEDLEPAD_WERROR=ON; a user's build never does).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,7 +17,7 @@ cd "$here"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libcairo2-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
-          clang libclang-rt-14-dev ccache)
+          clang libclang-rt-14-dev ccache xvfb xauth libx11-dev libxtst-dev)
 
 install_packages() {
     local missing=()
@@ -32,14 +37,18 @@ jobs=$(nproc 2>/dev/null || echo 2)
 build() {  # build DIR CMAKE-ARGS...
     local dir=$1
     shift
-    cmake -S . -B "$dir" "$@" >/dev/null
+    # shellcheck disable=SC2086
+    cmake -S . -B "$dir" "$@" ${NEEDLEPAD_CMAKE_ARGS:-} >/dev/null
     cmake --build "$dir" -j "$jobs"
 }
+
+# What users build and run.
+run_config=(-DCMAKE_BUILD_TYPE=Release -DNEEDLEPAD_TESTS=OFF -DNEEDLEPAD_BENCH=OFF)
 
 case "${1:-run}" in
 run)
     install_packages
-    build build -DCMAKE_BUILD_TYPE=Release -DNEEDLEPAD_TESTS=OFF -DNEEDLEPAD_BENCH=OFF
+    build build "${run_config[@]}"
     mkdir -p run
     [ -e run/LOGO.HQW ] || cp data/LOGO.HQW run/
     cd run
@@ -47,7 +56,13 @@ run)
     ;;
 build)
     install_packages
-    build build -DCMAKE_BUILD_TYPE=Release -DNEEDLEPAD_TESTS=OFF -DNEEDLEPAD_BENCH=OFF
+    build build "${run_config[@]}"
+    ;;
+bench)
+    install_packages
+    build build-bench -DCMAKE_BUILD_TYPE=Release -DNEEDLEPAD_TESTS=OFF -DNEEDLEPAD_BENCH=ON
+    shift
+    exec build-bench/bin/needlepad_bench "$@"
     ;;
 test)
     install_packages
@@ -57,7 +72,7 @@ test)
     ctest --output-on-failure -j "$jobs"
     ;;
 *)
-    echo "usage: tools/needlepad.sh run|test|build" >&2
+    echo "usage: tools/needlepad.sh run|test|build|bench" >&2
     exit 2
     ;;
 esac

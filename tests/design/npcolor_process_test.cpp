@@ -2,8 +2,10 @@
 // exit question, and the cloth page as start-up leaves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "tests/design/support/process.h"
@@ -150,6 +152,47 @@ TEST_F(NpcolorProcess, NpstartWithoutAGraphicsAdapterFails) {
                         {{"COMSPEC", "/bin/sh"}, {"NEEDLEPAD_ADAPTER", adapter}}, "key Esc\n");
         EXPECT_EQ(r.status, 45) << adapter;
         EXPECT_EQ(r.out, "Error: No Compatible Graphics Adaptor Active\n") << adapter;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up failures that a person at the terminal is told more about on standard error, in
+// one line beside the program's own message.
+TEST_F(NpcolorProcess, StartUpFailuresSayWhereAndWhy) {
+    struct Case {
+        const char* what;
+        bool logo;
+        std::map<std::string, std::string> env;
+        std::string err;  // the added line
+        std::string out;  // part of the program's own message
+    };
+    const Case cases[] = {
+        {"no logo file", false, {}, "needlepad: LOGO.HQW was looked for in ", "Error reading LOGO.HQW file."},
+        {"no display for the window",
+         true,
+         {{"NEEDLEPAD_HOST", "sdl"}},
+         "needlepad: no window can be opened (no X11 or Wayland display)",
+         "requires an EGA Graphics Display"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder / "LOGO.HQW");
+        if (c.logo) std::filesystem::copy_file(logo_source(), folder / "LOGO.HQW");
+        std::map<std::string, std::string> env = c.env;
+        env["COMSPEC"] = "/bin/sh";
+        const auto r = run_process(built_program("NPCOLOR"), folder, env,
+                                   env.count("NEEDLEPAD_HOST") ? "" : "key Space\nkey Space\n");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+        EXPECT_EQ(r.err.find(c.err), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        if (!c.logo) {
+            EXPECT_NE(r.err.find(std::filesystem::canonical(folder).string()), std::string::npos)
+                << r.err;
+        }
     }
 }
 

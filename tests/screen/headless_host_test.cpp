@@ -105,10 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "K K K K",
                  {"a", "^72", "\r", "END3"}},
         PaceCase{"type is one key stroke a character", "type Hi", "K K K", {"H", "i", "END3"}},
-        PaceCase{"a key is seen at the key poll after the one that took it; mouse polls read nothing",
-                 "key a\nmove 1 1",
-                 "3 3 5 K 3 5 K 3",
-                 {"0@320,175", "0@320,175", "0", "a", "0@320,175", "0", "-", "END3"}},
+        PaceCase{
+            "a key is seen at the key poll after the one that took it; mouse polls read nothing",
+            "key a\nmove 1 1",
+            "3 3 5 K 3 5 K 3",
+            {"0@320,175", "0@320,175", "0", "a", "0@320,175", "0", "-", "END3"}},
         PaceCase{"a mouse query after the key poll that took the last key ends nothing",
                  "key y",
                  "K 5 3 5",
@@ -327,7 +328,6 @@ TEST(HostFromEnvironment, RefusesAMissingOrUnreadableScript) {
         {"headless", ""},                        // no NEEDLEPAD_SCRIPT
         {"headless", folder.at("missing.txt")},  // no such file
         {"headless", folder.path.string()},      // a folder
-        {"telepathy", folder.at("missing.txt")}  // no such host
     };
     for (const auto& [kind, path] : cases) {
         ScopedEnv host("NEEDLEPAD_HOST", kind);
@@ -337,6 +337,33 @@ TEST(HostFromEnvironment, RefusesAMissingOrUnreadableScript) {
         const std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(made, nullptr) << kind << " " << path;
         EXPECT_NE(errors.find("needlepad:"), std::string::npos) << kind << " " << path;
+    }
+}
+
+TEST(HostFromEnvironment, RefusesUnknownValuesWithStatus2) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"NEEDLEPAD_HOST", "telepathy"},
+        {"NEEDLEPAD_WINDOW", "big"},
+        {"NEEDLEPAD_WINDOW", "100x100"},
+        {"NEEDLEPAD_SCALE", "nearest"},
+    };
+    for (const auto& [name, value] : cases) {
+        ScopedEnv host("NEEDLEPAD_HOST",
+                       std::string_view(name) == "NEEDLEPAD_HOST" ? value : "sdl");
+        ScopedEnv display("DISPLAY", nullptr);
+        ScopedEnv variable(name, value);
+        testing::internal::CaptureStderr();
+        int status = -1;
+        try {
+            make_host_from_environment();
+        } catch (const ProgramEnd& end) {
+            status = end.status;
+        }
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2) << name << "=" << value;
+        EXPECT_NE(errors.find(std::string(name) + "=\"" + value + "\""), std::string::npos)
+            << errors;
+        EXPECT_NE(errors.find("allowed"), std::string::npos) << errors;
     }
 }
 
