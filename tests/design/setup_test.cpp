@@ -55,11 +55,7 @@ TEST(RunSetup, KeysCycleThePrintTypesEnterTakesEscKeeps) {
 TEST(RunSetup, TheMessageNamesTheTypeShown) {
     const auto shots = testing_support::make_temp_folder("setup-shots");
     const auto first = shots / "first.png", second = shots / "second.png";
-    // Without a mouse each key is read by one poll, so a shot shows the message after it.
-    testing_support::SessionOptions no_mouse;
-    no_mouse.mouse = false;
-    Editor e("shot " + first.string() + "\nkey Right\nshot " + second.string() + "\nkey Esc\n",
-             no_mouse);
+    Editor e("shot " + first.string() + "\nkey Right\nshot " + second.string() + "\nkey Esc\n");
     RUNSETUP(e.g());
     const std::string keys = std::string("  ") + char(27) + char(26) + " Enter Esc";
     EXPECT_TRUE(testing_support::MessageShows(testing_support::shot_at(first),

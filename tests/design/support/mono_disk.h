@@ -27,7 +27,6 @@ inline testing_support::SessionOptions options(const profiles::Profile& p) {
     o.profile = &p;
     o.adapter =
         p.kind == profiles::Kind::Hercules ? screen::Adapter::Hercules : screen::Adapter::Cga;
-    o.mouse = false;
     return o;
 }
 
