@@ -12,7 +12,7 @@ cd "$here"
 
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libcairo2-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
-          clang libclang-rt-14-dev ccache)
+          clang libclang-rt-14-dev ccache libjpeg-dev libexpat1-dev)
 
 install_packages() {
     local missing=()
