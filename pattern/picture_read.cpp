@@ -58,7 +58,7 @@ bool read_png(std::string_view bytes, Picture& out, std::string& error) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-        error = std::string("the PNG picture cannot be read (") + image.message + ")";
+        error = std::string("the PNG picture is damaged or cut short (") + image.message + ")";
         return false;
     }
     image.format = PNG_FORMAT_RGBA;

@@ -10,7 +10,7 @@
 #include "pattern/pat_layouts.h"
 #include "pattern/picture.h"
 #include "pattern/threads.h"
-#include "programs/cli.h"
+#include "programs/npimport_cli.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "pattern/oxs.h"
 #include "pattern/pat_layouts.h"
 #include "pattern/picture.h"
-#include "programs/cli.h"
+#include "programs/npimport_cli.h"
 
 namespace {
 
