@@ -89,11 +89,18 @@ void render_chart(Canvas& c, const Grid& grid, const std::string& name, const Pr
 
     begin_page(c, layout, header, 1);
     double y = print::draw_legend(c, style, 36, 36 + 50, tally, ext, threads);
-    y += 16;
-    c.text(36, y, "Page map", 12, true, Align::Left, {0, 0, 0});
+    // The page map goes beside the legend on a landscape page, below it on a portrait one.
+    double x = 36;
+    if (layout.page_width > layout.page_height) {
+        x = layout.page_width / 2;
+        y = 36 + 50;
+    } else {
+        y += 16;
+    }
+    c.text(x, y, "Page map", 12, true, Align::Left, {0, 0, 0});
     y += 10;
-    print::draw_page_map(c, 36, y, layout.page_width - 72, layout.page_height - 36 - y, ext, tiles,
-                         layout.first_chart_page);
+    print::draw_page_map(c, x, y, layout.page_width - 36 - x, layout.page_height - 36 - y, ext,
+                         tiles, layout.first_chart_page);
     for (std::size_t i = 0; i < tiles.size(); ++i)
         draw_tile_page(c, style, grid, ext, tiles[i], layout, header,
                        layout.first_chart_page + int(i));

@@ -305,10 +305,11 @@ double draw_page_map(Canvas& c, double x, double y, double w, double h, const Ch
         const double size = std::clamp(std::min(tw, th) / 3, 5.0, 12.0);
         text(c, tx + tw / 2, ty + th / 2 + size / 3, std::to_string(first_page + int(i)), size,
              false, Align::Centre);
-        // Name the strip along this tile's bottom edge when a tile below shares it.
-        if (i + 1 < tiles.size() && t.row + t.rows > t.row && kTileOverlap * scale >= 5 &&
-            std::any_of(tiles.begin(), tiles.end(),
-                        [&](const ChartTile& o) { return o.row > t.row && o.col == t.col; }))
+        // Name the strip this tile shares with the tile below it, when there is room.
+        const bool below = std::any_of(tiles.begin(), tiles.end(), [&](const ChartTile& o) {
+            return o.col == t.col && o.row > t.row;
+        });
+        if (below && kTileOverlap * scale >= 5)
             text(c, tx + tw / 2, ty + th - kTileOverlap * scale / 2 + 2, "overlap",
                  std::min(7.0, kTileOverlap * scale), false, Align::Centre);
     }

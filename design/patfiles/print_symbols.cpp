@@ -31,8 +31,8 @@ const std::array<Figure, 16>& figures() {
         {{Part::Line, {{0, 0}, {1, 1}}}, {Part::Line, {{1, 0}, {0, 1}}}},
         // 3 cyan: a plus
         {{Part::Line, {{0.5, 0}, {0.5, 1}}}, {Part::Line, {{0, 0.5}, {1, 0.5}}}},
-        // 4 red: a disc
-        {{Part::Disc, {{0.5, 0.5}, {0.5, 0}}}},
+        // 4 red: a filled triangle pointing up
+        {{Part::Solid, {{0.5, 0}, {1, 1}, {0, 1}}}},
         // 5 magenta: a triangle pointing up
         {{Part::Loop, {{0.5, 0}, {1, 1}, {0, 1}}}},
         // 6 brown: a filled triangle pointing down
@@ -51,10 +51,9 @@ const std::array<Figure, 16>& figures() {
         {{Part::Line, {{0, 0}, {0, 1}}},
          {Part::Line, {{0.5, 0}, {0.5, 1}}},
          {Part::Line, {{1, 0}, {1, 1}}}},
-        // 12 light red: a star of four lines
-        {{Part::Line, {{0, 0}, {1, 1}}},
-         {Part::Line, {{1, 0}, {0, 1}}},
-         {Part::Line, {{0.5, 0}, {0.5, 1}}},
+        // 12 light red: an H
+        {{Part::Line, {{0, 0}, {0, 1}}},
+         {Part::Line, {{1, 0}, {1, 1}}},
          {Part::Line, {{0, 0.5}, {1, 0.5}}}},
         // 13 light magenta: a filled bow tie, its two halves apart
         {{Part::Solid, {{0, 0}, {0.4, 0.5}, {0, 1}}}, {Part::Solid, {{1, 0}, {0.6, 0.5}, {1, 1}}}},
