@@ -1,32 +1,13 @@
-// The pattern grid: 200 columns by 140 rows of stitch cells inside a one-cell border ring.
-// Each cell holds a colour code: 0..15 a thread colour, 20 the empty cell.
+// The pattern grid of the design program is the grid of the pattern layer.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "pattern/grid.h"
 
 namespace design {
 
-constexpr int kColumns = 200;
-constexpr int kRows = 140;
-constexpr std::uint8_t kEmpty = 20;
-
-struct Grid {
-    // Columns 0..201 by rows 0..141; the ring (columns 0 and 201, rows 0 and 141) holds 0.
-    std::array<std::uint8_t, (kColumns + 2) * (kRows + 2)> cells{};
-
-    static std::size_t index(int c, int r) {
-        return std::size_t(r) * (kColumns + 2) + std::size_t(c);
-    }
-    std::uint8_t at(int c, int r) const { return cells[index(c, r)]; }
-    void store(int c, int r, std::uint8_t code) { cells[index(c, r)] = code; }
-
-    // Every cell of the pattern empty, the ring 0.
-    void empty() {
-        cells.fill(0);
-        for (int r = 1; r <= kRows; ++r)
-            for (int c = 1; c <= kColumns; ++c) store(c, r, kEmpty);
-    }
-};
+using pattern::Grid;
+using pattern::kColumns;
+using pattern::kEmpty;
+using pattern::kRows;
 
 }  // namespace design

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "design/state.h"
+#include "pattern/grid.h"
 
 namespace design {
 
-struct Extents {
-    int left = 0, right = 0, top = 0, bottom = 0;  // all 0 when nothing is stitched
-};
+// The design extents: all 0 when nothing is stitched.
+using Extents = pattern::Extents;
 
 // Adjusts the two counts for the change of cell (c, r) to code k that the caller is about
 // to make; the caller then stores the code.

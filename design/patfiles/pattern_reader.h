@@ -1,21 +1,15 @@
-// Reading a pattern file from channel 1 into the pattern grid. Two layouts: the full-grid
-// layout, recognised by its exact length, and the run-length layout over a range of the grid.
+// Reading a pattern file from channel 1 into the pattern grid, in either layout of the
+// pattern layer.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "design/state.h"
+#include "pattern/pat_layouts.h"
 
 namespace design {
 
-// 200 records of a quote, 140 cells, a quote and CR LF.
-constexpr std::int64_t kFullGridLength = 28800;
-
-// Cell codes as files write them: colour 0 as 21, the empty cell as 20. The run-length layout
-// adds this offset to run lengths and cell codes.
-constexpr int kZeroCode = 21;
-constexpr int kRunOffset = 36;
+using pattern::kFullGridLength;
+using pattern::kRunOffset;
+using pattern::kZeroCode;
 
 // Reads the file open on channel 1 in the layout its length names and lays its stitches
 // through PLACESTITCH (CGA: counts and codes only), over whatever the grid holds. Stops at the

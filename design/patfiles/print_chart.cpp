@@ -1,21 +1,21 @@
 #include "design/patfiles/print_chart.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
+#include <ctime>
+#include <filesystem>
 
+#include "design/patfiles/print_canvas.h"
 #include "design/patfiles/print_draw.h"
 #include "design/patfiles/print_plan.h"
 #include "screen/errors.h"
+#include "screen/files.h"
 
 namespace design {
 
 namespace {
+
+using print::Align;
+using print::Canvas;
 
 const PrintType* find_type(char code) {
     for (const PrintType& t : print_types())
@@ -38,96 +38,72 @@ std::string span_text(int first, int last) {
     return std::to_string(first) + "-" + std::to_string(last);
 }
 
-void draw_page_header(cairo_t* cr, const std::string& title, int page, int pages) {
-    print::draw_text(cr, 36, 36 + 12, title, 12, true);
-    print::draw_text(cr, kPageWidth - 36, 36 + 12,
-                     "Page " + std::to_string(page) + " of " + std::to_string(pages), 9, false,
-                     print::Align::Right);
+struct Header {
+    std::string title;
+    std::string date;
+    int pages;
+};
+
+void begin_page(Canvas& c, const ChartLayout& layout, const Header& h, int page) {
+    c.begin_page(layout.page_width, layout.page_height);
+    c.text(36, 36 + 12, h.title, 12, true, Align::Left, {0, 0, 0});
+    c.text(layout.page_width - 36, 36 + 12,
+           h.date + "    Page " + std::to_string(page) + " of " + std::to_string(h.pages), 9, false,
+           Align::Right, {0, 0, 0});
 }
 
-void draw_tile_page(cairo_t* cr, const print::ChartStyle& style, const Grid& grid,
-                    const ChartExtents& ext, const ChartTile& tile, const ChartLayout& layout,
-                    const std::string& title, int page, int pages) {
-    draw_page_header(cr, title, page, pages);
-    print::draw_text(cr, 36, 36 + 26,
-                     "Columns " + span_text(tile.col + 1, tile.col + tile.cols) + ", rows " +
-                         span_text(tile.row + 1, tile.row + tile.rows),
-                     9);
-    print::draw_tile(cr, style, grid, ext, tile, layout);
+void draw_tile_page(Canvas& c, print::CellStyle style, const Grid& grid, const ChartExtents& ext,
+                    const ChartTile& tile, const ChartLayout& layout, const Header& h, int page) {
+    begin_page(c, layout, h, page);
+    // Columns and rows as the screen's status line counts them.
+    c.text(36, 36 + 26,
+           "Columns " + span_text(ext.left + tile.col, ext.left + tile.col + tile.cols - 1) +
+               ", rows " + span_text(ext.top + tile.row, ext.top + tile.row + tile.rows - 1),
+           9, false, Align::Left, {0, 0, 0});
+    print::draw_tile(c, style, grid, ext, tile, layout);
 }
 
-// All pages of the chart, each ended with show_page.
-void render_chart(cairo_t* cr, const Grid& grid, const std::string& name, const PrintType& type) {
+void render_chart(Canvas& c, const Grid& grid, const std::string& name, const PrintType& type,
+                  const pattern::ThreadList& threads, const std::string& date) {
     const ChartExtents ext = chart_extents(grid);
     const StitchTally tally = tally_stitches(grid);
-    const ChartLayout layout = chart_layout(type.code, ext.width(), ext.height());
+    const ChartLayout layout = chart_layout(type.code, grid);
     const auto tiles =
         plan_tiles(ext.width(), ext.height(), layout.page_cols, layout.page_rows, kTileOverlap);
-
-    print::ChartStyle style;
-    style.cells = type.code == 'L'   ? print::CellStyle::Symbol
-                  : type.code == 'C' ? print::CellStyle::ColourSymbol
-                                     : print::CellStyle::ColourBlock;
-    style.symbols = print::symbol_shapes();
-    const std::string title = name + " - " + type.name;
+    const auto style = type.code == 'L' ? print::CellStyle::Symbol : print::CellStyle::ColourSymbol;
+    const Header header{name + " - " + type.name, date,
+                        layout.first_chart_page - 1 + std::max<int>(1, int(tiles.size()))};
 
     if (layout.legend_below) {
         // One page: the whole design with the legend under it.
         double y = 36 + 50;
         if (!tiles.empty()) {
-            draw_tile_page(cr, style, grid, ext, tiles.front(), layout, title, 1, 1);
+            draw_tile_page(c, style, grid, ext, tiles.front(), layout, header, 1);
             y = layout.top + tiles.front().rows * layout.cell + 40;
         } else {
-            draw_page_header(cr, title, 1, 1);
+            begin_page(c, layout, header, 1);
         }
-        print::draw_legend(cr, style, 36, y, tally, ext);
-        cairo_show_page(cr);
+        print::draw_legend(c, style, 36, y, tally, ext, threads);
         return;
     }
 
-    const int pages = layout.first_chart_page - 1 + int(tiles.size());
-    draw_page_header(cr, title, 1, pages);
-    double y = print::draw_legend(cr, style, 36, 36 + 50, tally, ext);
-    if (!tiles.empty()) {
+    begin_page(c, layout, header, 1);
+    double y = print::draw_legend(c, style, 36, 36 + 50, tally, ext, threads);
+    // The page map goes beside the legend on a landscape page, below it on a portrait one.
+    double x = 36;
+    if (layout.page_width > layout.page_height) {
+        x = layout.page_width / 2;
+        y = 36 + 50;
+    } else {
         y += 16;
-        print::draw_text(cr, 36, y, "Page map", 12, true);
-        y += 10;
-        print::draw_page_map(cr, 36, y, kPageWidth - 72, kPageHeight - 36 - y, ext, tiles,
-                             layout.first_chart_page);
     }
-    cairo_show_page(cr);
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        draw_tile_page(cr, style, grid, ext, tiles[i], layout, title,
-                       layout.first_chart_page + int(i), pages);
-        cairo_show_page(cr);
-    }
-}
-
-struct Sink {
-    std::FILE* file = nullptr;
-    bool failed = false;
-};
-
-cairo_status_t write_to_sink(void* closure, const unsigned char* data, unsigned int length) {
-    auto* sink = static_cast<Sink*>(closure);
-    if (std::fwrite(data, 1, length, sink->file) != length) {
-        sink->failed = true;
-        return CAIRO_STATUS_WRITE_ERROR;
-    }
-    return CAIRO_STATUS_SUCCESS;
-}
-
-// Creates a new file beside `path` for writing; empty name when none could be made.
-std::string open_temporary(const std::string& path, int& fd) {
-    const std::string stem = path + ".part" + std::to_string(::getpid()) + "-";
-    for (int n = 0; n < 100; ++n) {
-        std::string name = stem + std::to_string(n);
-        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return name;
-        if (errno != EEXIST) break;
-    }
-    fd = -1;
-    return {};
+    c.text(x, y, "Page map", 12, true, Align::Left, {0, 0, 0});
+    y += 10;
+    print::draw_page_map(c, x, y, layout.page_width - 36 - x, layout.page_height - 36 - y, ext,
+                         tiles, layout.first_chart_page);
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        draw_tile_page(c, style, grid, ext, tiles[i], layout, header,
+                       layout.first_chart_page + int(i));
 }
 
 }  // namespace
@@ -145,64 +121,33 @@ std::string chart_file_name(const std::string& pattern_name) {
     return base_name(pattern_name) + ".PDF";
 }
 
-int write_chart_pdf(const std::string& path, const Grid& grid, const std::string& pattern_name,
-                    char print_type) {
+std::string chart_date() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%d %b %Y", &local);
+    return buf;
+}
+
+bool chart_pdf(const Grid& grid, const std::string& pattern_name, char print_type,
+               const pattern::ThreadList& threads, const std::string& date, std::string& bytes) {
     const PrintType* type = find_type(print_type);
-    if (type == nullptr) return screen::err::kIllegalCall;
-
-    int fd = -1;
-    const std::string temporary = open_temporary(path, fd);
-    if (fd < 0) return screen::err::kPathAccess;
-    Sink sink{::fdopen(fd, "wb")};
-    if (sink.file == nullptr) {
-        ::close(fd);
-        std::remove(temporary.c_str());
-        return screen::err::kPathAccess;
-    }
-
+    if (type == nullptr) return false;
     const std::string name = base_name(pattern_name);
-    cairo_surface_t* surface =
-        cairo_pdf_surface_create_for_stream(write_to_sink, &sink, kPageWidth, kPageHeight);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Needlepad");
-    cairo_t* cr = cairo_create(surface);
-    render_chart(cr, grid, name, *type);
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
+    return print::render_pdf(
+        name, [&](Canvas& c) { render_chart(c, grid, name, *type, threads, date); }, bytes);
+}
 
-    const bool flushed = std::fflush(sink.file) == 0 && ::fsync(::fileno(sink.file)) == 0;
-    const bool closed = std::fclose(sink.file) == 0;
-    if (sink.failed || status != CAIRO_STATUS_SUCCESS || !flushed || !closed) {
-        std::remove(temporary.c_str());
+int write_chart_pdf(const std::string& path, const Grid& grid, const std::string& pattern_name,
+                    char print_type, const pattern::ThreadList& threads) {
+    if (find_type(print_type) == nullptr) return screen::err::kIllegalCall;
+    std::string bytes;
+    if (!chart_pdf(grid, pattern_name, print_type, threads, chart_date(), bytes))
         return screen::err::kDeviceIo;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return screen::err::kPathAccess;
-    }
-    return screen::err::kOk;
+    const std::filesystem::path p(path);
+    screen::FileSystem folder(p.has_parent_path() ? p.parent_path().string() : ".");
+    return folder.write_atomic(p.filename().string(), bytes);
 }
 
 }  // namespace design
-
-#if defined(__SANITIZE_ADDRESS__)
-#define NEEDLEPAD_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NEEDLEPAD_LEAK_CHECKED 1
-#endif
-#endif
-
-#if defined(NEEDLEPAD_LEAK_CHECKED)
-// fontconfig, which cairo asks for the fonts of the chart's text, keeps what it loads for the
-// life of the process and never frees it; the leak checker is told so it does not report it
-// when a program that printed ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
-}
-// The list of suppressions used is not news at every exit.
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif

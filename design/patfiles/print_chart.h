@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "design/grid.h"
+#include "pattern/threads.h"
 
 namespace design {
 
@@ -17,12 +18,20 @@ struct PrintType {
 // The kinds of chart, the start value 'L' first.
 const std::vector<PrintType>& print_types();
 
-// Writes the chart of `grid` (its stitched extents only) to `path`, titled with the pattern
-// name ("PATTERN" while it has none). Returns 0 on success or a non-zero error number; the
-// chart is written beside `path` first and renamed over it, so on failure no partial file is
-// left at `path` and an older chart there is kept.
+// The PDF of the chart of `grid` (its stitched extents only), titled with the pattern name
+// ("PATTERN" while it has none) and dated `date`; the legend names the user's threads where
+// `threads` names them. False for an unknown print type or when the PDF cannot be made.
+bool chart_pdf(const Grid& grid, const std::string& pattern_name, char print_type,
+               const pattern::ThreadList& threads, const std::string& date, std::string& bytes);
+
+// Writes the chart, dated today, to `path` atomically (FileSystem::write_atomic): on failure
+// no partial file is left at `path` and an older chart there is kept. Returns 0 on success or
+// a non-zero error number.
 int write_chart_pdf(const std::string& path, const Grid& grid, const std::string& pattern_name,
-                    char print_type);
+                    char print_type, const pattern::ThreadList& threads = {});
+
+// Today's date as page headers show it: "13 Dec 2026".
+std::string chart_date();
 
 // The chart's file name for a pattern name: "FLOWER.PAT" or "FLOWER" -> "FLOWER.PDF",
 // "" -> "PATTERN.PDF".

@@ -1,11 +1,14 @@
-// The Print command: the chart of the pattern as a PDF file in the current folder.
-#include <filesystem>
+// The Print command: the chart of the pattern as a PDF file in the current folder, after the
+// question before an older chart is replaced; the user's threads from THREADS.TXT.
 #include <string>
 
 #include "design/commands.h"
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
+#include "design/patfiles/module_trap.h"
+#include "design/patfiles/name_taken.h"
 #include "design/patfiles/print_chart.h"
+#include "pattern/threads.h"
 
 namespace design {
 
@@ -26,15 +29,54 @@ void tell(Program& g, const std::string& text) {
     CLEARMSG(g);
 }
 
+// THREADS.TXT from the folder, when there is one; a line that cannot be read is named on the
+// message line and skipped.
+pattern::ThreadList read_threads(Program& g) {
+    pattern::ThreadList threads;
+    if (!name_taken(g, pattern::kThreadsFile)) return threads;
+    g.error_flag = 0;
+    g.m.open_read(pattern::kThreadsFile);
+    if (g.error_flag != 0) {
+        g.error_flag = 0;
+        return threads;
+    }
+    std::string text, line;
+    while (!g.m.eof() && text.size() < 65536) {
+        if (g.m.read_line(line) != 0) break;
+        text += line + "\n";
+    }
+    g.m.close();
+    g.error_flag = 0;
+    threads = pattern::parse_threads(text);
+    for (int bad : threads.bad_lines) {
+        ERRBEEP(g);
+        tell(g, "THREADS.TXT line " + std::to_string(bad) + " skipped  Press a key");
+    }
+    return threads;
+}
+
 }  // namespace
 
 void PRINTPAT(Program& g) {
     const std::string name = chart_file_name(g.pattern_name);
-    const std::string path = (std::filesystem::path(g.m.files().folder()) / name).string();
     const char type = g.print_type.empty() ? print_types().front().code : g.print_type[0];
+    const ModuleTrap trap = arm_module_trap(g);
+    if (name_taken(g, name) && YESNO(g, "Replace " + name + " ?") != "Y") {
+        leave_module_trap(g, trap);
+        return;
+    }
+    const pattern::ThreadList threads = read_threads(g);
     SHOWMSG(g, fit("Printing " + name, "Printing"));
-    const int error = write_chart_pdf(path, g.grid, g.pattern_name, type);
-    if (error != 0) {
+    std::string bytes;
+    g.error_flag = 0;
+    if (chart_pdf(g.grid, g.pattern_name, type, threads, chart_date(), bytes))
+        g.m.write_atomic(name, bytes);
+    else
+        g.error_flag = 1;
+    const bool failed = g.error_flag != 0;
+    g.error_flag = 0;
+    leave_module_trap(g, trap);
+    if (failed) {
         ERRBEEP(g);
         tell(g, fit("Error writing " + name, "Error writing the chart"));
         return;

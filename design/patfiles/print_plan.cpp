@@ -5,25 +5,14 @@
 namespace design {
 
 namespace {
-constexpr double kMargin = 36;  // paper edge to anything printed
-constexpr double kHeader = 34;  // title and page lines above a chart
-constexpr double kGutter = 22;  // axis numbers and centre marks around a chart
-constexpr double kLargeCell = 10;
-constexpr double kLegendReserve = 330;  // room kept below a one-page overview for its legend
+constexpr double kMargin = 36;     // paper edge to anything printed
+constexpr double kHeader = 34;     // title and page lines above a chart
+constexpr double kGutter = 22;     // axis numbers and centre marks around a chart
+constexpr double kLegendGap = 30;  // between a chart and the legend below it
 }  // namespace
 
 ChartExtents chart_extents(const Grid& grid) {
-    ChartExtents e;
-    for (int r = 1; r <= kRows; ++r) {
-        for (int c = 1; c <= kColumns; ++c) {
-            if (grid.at(c, r) == kEmpty) continue;
-            if (e.left == 0 || c < e.left) e.left = c;
-            if (c > e.right) e.right = c;
-            if (e.top == 0) e.top = r;
-            e.bottom = r;
-        }
-    }
-    return e;
+    return pattern::stitched_extents(grid);
 }
 
 StitchTally tally_stitches(const Grid& grid) {
@@ -75,28 +64,82 @@ FinishedSize finished_size(int width, int height, int count) {
     return f;
 }
 
-ChartLayout chart_layout(char print_type, int width, int height) {
+int legend_rows(const StitchTally& tally) {
+    int rows = tally.unknown > 0 ? 1 : 0;
+    for (int n : tally.thread) rows += n > 0 ? 1 : 0;
+    return rows;
+}
+
+double legend_height(int rows) {
+    return 22 + 16.0 * rows + 14 + 15 * 4;
+}
+
+namespace {
+
+// The page and where its cells start, portrait or landscape.
+ChartLayout page_frame(bool landscape) {
     ChartLayout l;
+    if (landscape) std::swap(l.page_width, l.page_height);
     l.left = kMargin + kGutter;
     l.top = kMargin + kHeader + kGutter;
-    const double across = kPageWidth - 2 * l.left;
-    if (print_type == 'S') {
-        const double down = kPageHeight - l.top - kGutter - kLegendReserve - kMargin;
-        l.cell = kLargeCell;
-        if (width > 0) l.cell = std::min(l.cell, across / width);
-        if (height > 0) l.cell = std::min(l.cell, down / height);
-        l.page_cols = kColumns;
-        l.page_rows = kRows;
-        l.first_chart_page = 1;
-        l.legend_below = true;
-        return l;
-    }
-    const double down = kPageHeight - l.top - kGutter - kMargin;
-    l.cell = kLargeCell;
-    l.page_cols = int(across / l.cell);
-    l.page_rows = int(down / l.cell);
-    l.first_chart_page = 2;  // the first page holds the legend and the page map
     return l;
+}
+double across(const ChartLayout& l) {
+    return l.page_width - 2 * l.left;
+}
+double down(const ChartLayout& l) {
+    return l.page_height - l.top - kGutter - kMargin;
+}
+
+}  // namespace
+
+ChartLayout chart_layout(char print_type, int width, int height, int rows) {
+    const double legend = legend_height(rows) + kLegendGap;
+    if (print_type == 'S') {
+        // One page: the larger cell of the two orientations.
+        ChartLayout best;
+        for (bool landscape : {false, true}) {
+            ChartLayout l = page_frame(landscape);
+            l.cell = kLargeCell;
+            if (width > 0) l.cell = std::min(l.cell, across(l) / width);
+            if (height > 0) l.cell = std::min(l.cell, (down(l) - legend) / height);
+            l.page_cols = kColumns;
+            l.page_rows = kRows;
+            l.first_chart_page = 1;
+            l.legend_below = true;
+            l.pages = 1;
+            if (!landscape || l.cell > best.cell + 1e-9) best = l;
+        }
+        return best;
+    }
+    ChartLayout best;
+    best.pages = 0;
+    for (double cell : {kLargeCell, 9.0, 8.0, kMinCell}) {
+        for (bool landscape : {false, true}) {
+            ChartLayout l = page_frame(landscape);
+            l.cell = cell;
+            l.page_cols = int(across(l) / cell);
+            l.page_rows = int(down(l) / cell);
+            if (width * cell <= across(l) && height * cell + legend <= down(l)) {
+                // The whole chart with its legend below it.
+                l.first_chart_page = 1;
+                l.legend_below = true;
+                l.pages = 1;
+            } else {
+                l.first_chart_page = 2;  // the first page holds the legend and the page map
+                l.pages =
+                    1 +
+                    int(plan_tiles(width, height, l.page_cols, l.page_rows, kTileOverlap).size());
+            }
+            if (best.pages == 0 || l.pages < best.pages) best = l;
+        }
+    }
+    return best;
+}
+
+ChartLayout chart_layout(char print_type, const Grid& grid) {
+    const ChartExtents e = chart_extents(grid);
+    return chart_layout(print_type, e.width(), e.height(), legend_rows(tally_stitches(grid)));
 }
 
 }  // namespace design

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "design/grid.h"
+#include "pattern/grid.h"
 
 namespace design {
 
-// A4 portrait, in points.
+// A4 portrait, in points; a landscape page swaps them.
 constexpr double kPageWidth = 595.276;
 constexpr double kPageHeight = 841.89;
+// The smallest cell a working chart uses: 2.5 mm.
+constexpr double kMinCell = 2.5 / 25.4 * 72;
+constexpr double kLargeCell = 10;
 // Cells that neighbouring chart pages share, so the stitcher can line them up.
 constexpr int kTileOverlap = 3;
 // Thread count of the cloth the finished size is given for.
@@ -19,12 +23,7 @@ constexpr int kClothCount = 14;
 
 // The smallest box of pattern cells holding every stitched cell; all 0 when nothing is
 // stitched. A cell is stitched when it holds any code but the empty code.
-struct ChartExtents {
-    int left = 0, right = 0, top = 0, bottom = 0;
-    bool empty() const { return left == 0; }
-    int width() const { return empty() ? 0 : right - left + 1; }
-    int height() const { return empty() ? 0 : bottom - top + 1; }
-};
+using ChartExtents = pattern::Extents;
 ChartExtents chart_extents(const Grid& grid);
 
 // Stitched cells per thread colour; codes without a thread colour are counted together.
@@ -34,6 +33,10 @@ struct StitchTally {
     int total = 0;
 };
 StitchTally tally_stitches(const Grid& grid);
+// Rows the legend lists: one a colour used, one for codes without a colour.
+int legend_rows(const StitchTally& tally);
+// The height in points of a legend of that many rows, with its totals.
+double legend_height(int rows);
 
 // One chart page's share of the design: cells [col, col + cols) x [row, row + rows),
 // counted from 0 at the design's top-left stitched corner.
@@ -52,6 +55,8 @@ FinishedSize finished_size(int width, int height, int count = kClothCount);
 
 // Where the cells of a chart page lie, in points from the page's top-left corner.
 struct ChartLayout {
+    double page_width = kPageWidth;  // portrait, or landscape when wider than high
+    double page_height = kPageHeight;
     double cell = 0;            // side of a square cell
     double left = 0;            // left edge of a tile's first column
     double top = 0;             // top edge of a tile's first row
@@ -59,8 +64,15 @@ struct ChartLayout {
     int page_rows = 0;          // cells down one page
     int first_chart_page = 1;   // page number (from 1) of the first tile
     bool legend_below = false;  // the legend shares the chart's page, below it
+    int pages = 1;              // pages of the whole chart
 };
-// The layout a print type uses for a width x height design ('L', 'C' or 'S').
-ChartLayout chart_layout(char print_type, int width, int height);
+// The layout a print type uses for a width x height design ('L', 'C' or 'S') whose legend
+// has `rows` rows. The working charts ('L', 'C') take the orientation and cell size (from
+// 10 points down to 2.5 mm) that need the fewest pages, the larger cell and portrait first
+// among equals; a design that fits one page with its legend gets one page. The overview ('S')
+// is always one page.
+ChartLayout chart_layout(char print_type, int width, int height, int rows);
+// The same for a grid's design.
+ChartLayout chart_layout(char print_type, const Grid& grid);
 
 }  // namespace design

@@ -9,6 +9,7 @@
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
 #include "design/patfiles/module_trap.h"
+#include "design/patfiles/name_taken.h"
 #include "design/patfiles/pattern_writer.h"
 #include "screen/errors.h"
 
@@ -98,8 +99,8 @@ std::string ask_name(Program& g, std::string name) {
     return name;
 }
 
-// Whether something of that name (matched without regard to case) is in the folder: a file
-// that opens, or anything there that cannot be opened for reading.
+}  // namespace
+
 bool name_taken(Program& g, const std::string& file) {
     g.error_flag = 0;
     g.m.open_read(file);
@@ -108,8 +109,6 @@ bool name_taken(Program& g, const std::string& file) {
     g.error_flag = 0;
     return taken;
 }
-
-}  // namespace
 
 void SAVEPAT(Program& g) {
     const std::string name = ask_name(g, offered_name(g.pattern_name));

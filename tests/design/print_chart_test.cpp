@@ -59,10 +59,11 @@ class PrintChartTest : public ::testing::Test {
     fs::path dir_;
 };
 
-// Legend rows read back from the text: lines holding only a lower-case colour name and a count.
+// Legend rows read back from the text: a lower-case colour name, a count and the thread needed.
 std::map<std::string, int> legend_rows(const std::string& text) {
     std::map<std::string, int> rows;
-    static const std::regex row(R"(^\s*([a-z][a-z ]*[a-z])\s+(\d+)\s*$)");
+    static const std::regex row(
+        R"(^\s*([a-z][a-z ]*[a-z])\s+(\d+)\s+\d+\.\d m \(\d+ skeins?\)\s*$)");
     std::istringstream in(text);
     std::string line;
     std::smatch m;
@@ -220,7 +221,7 @@ TEST_F(PrintChartTest, PagesOfALargeDesignCoverEveryCell) {
     const std::string file = path("BIG.PDF");
     ASSERT_EQ(design::write_chart_pdf(file, g, "BIG", 'L'), 0);
 
-    const auto layout = design::chart_layout('L', 200, 140);
+    const auto layout = design::chart_layout('L', g);
     const auto tiles =
         design::plan_tiles(200, 140, layout.page_cols, layout.page_rows, design::kTileOverlap);
     ASSERT_GT(tiles.size(), 1u);
@@ -261,7 +262,7 @@ TEST_F(PrintChartTest, AxesAreNumberedEveryTenCells) {
     fill(g, 5, 7, 39, 31, 6);  // 35 x 25 cells
     const std::string file = path("AXES.PDF");
     ASSERT_EQ(design::write_chart_pdf(file, g, "AXES", 'L'), 0);
-    const auto layout = design::chart_layout('L', 35, 25);
+    const auto layout = design::chart_layout('L', g);
     const std::string text = pdf_text(file, layout.first_chart_page, layout.first_chart_page);
     EXPECT_TRUE(std::regex_search(text, std::regex(R"((^|\n)\s*10\s+20\s+30\s*\n)"))) << text;
     EXPECT_TRUE(std::regex_search(text, std::regex(R"(\n\s*10\s*\n)"))) << text;
@@ -273,17 +274,16 @@ TEST_F(PrintChartTest, ColourChartTintsCellsWithTheirThreadColour) {
     const std::uint8_t codes[] = {0, 1, 4, 6, 8, 10, 12, 14};
     Grid g = empty_grid();
     for (std::size_t i = 0; i < std::size(codes); ++i) g.store(11 + int(i) * 2, 21, codes[i]);
-    const int width = 2 * int(std::size(codes)) - 1;
     for (char type : {'C', 'S', 'L'}) {
         SCOPED_TRACE(type);
         const std::string file = path("TINT.PDF");
         ASSERT_EQ(design::write_chart_pdf(file, g, "TINT", type), 0);
-        const auto layout = design::chart_layout(type, width, 1);
+        const auto layout = design::chart_layout(type, g);
         for (std::size_t i = 0; i < std::size(codes); ++i) {
             const auto& colour = design::kThreadColours[codes[i]];
             SCOPED_TRACE(colour.name);
             // A spot near the cell's corner: inside the cell, clear of lines and symbol.
-            const Spot at = cell_spot(layout, int(i) * 2, 0, 0.15, 0.15);
+            const Spot at = cell_spot(layout, int(i) * 2, 0, 0.08, 0.08);
             const auto px = pdf_pixel(file, layout.first_chart_page, at.x, at.y);
             if (type == 'L') {
                 EXPECT_TRUE(px.r == 255 && px.g == 255 && px.b == 255);
@@ -297,11 +297,11 @@ TEST_F(PrintChartTest, ColourChartTintsCellsWithTheirThreadColour) {
 }
 
 TEST_F(PrintChartTest, SymbolChartDrawsEachColoursSymbol) {
-    // The middle of the 9 x 5 symbol box (column 4, row 2) is inked by some symbols only.
+    // The middle of the cell is inked by some symbols only.
     const std::map<int, bool> middle_inked = {
-        {0, true},  {1, true},  {2, true},   {3, true},  {4, true},   {5, true},
-        {6, true},  {7, false}, {8, false},  {9, true},  {10, false}, {11, false},
-        {12, true}, {13, true}, {14, false}, {15, true}, {20, false},
+        {0, true},  {1, false},  {2, true},  {3, true},   {4, true},   {5, false},
+        {6, true},  {7, false},  {8, true},  {9, false},  {10, true},  {11, true},
+        {12, true}, {13, false}, {14, true}, {15, false}, {20, false},
     };
     Grid g = empty_grid();
     int col = 0;
@@ -309,7 +309,7 @@ TEST_F(PrintChartTest, SymbolChartDrawsEachColoursSymbol) {
     g.store(10 + col, 10, 1);  // the empty cell 20 lies inside the design
     const std::string file = path("SYMBOLS.PDF");
     ASSERT_EQ(design::write_chart_pdf(file, g, "SYMBOLS", 'L'), 0);
-    const auto layout = design::chart_layout('L', col + 1, 1);
+    const auto layout = design::chart_layout('L', g);
     col = 0;
     for (const auto& [code, inked] : middle_inked) {
         SCOPED_TRACE(code);
@@ -326,7 +326,7 @@ TEST_F(PrintChartTest, UnknownCodesAreShadedWithoutSymbol) {
     const std::string file = path("ODD.PDF");
     ASSERT_EQ(design::write_chart_pdf(file, g, "ODD", 'L'), 0);
     EXPECT_EQ(legend_rows(pdf_text(file, 1, 1)), (std::map<std::string, int>{{"unknown", 2}}));
-    const auto layout = design::chart_layout('L', 2, 1);
+    const auto layout = design::chart_layout('L', g);
     for (int col : {0, 1})
         for (double f : {0.15, 0.5}) {
             const Spot at = cell_spot(layout, col, 0, f, f);
@@ -342,7 +342,7 @@ TEST_F(PrintChartTest, BoldLinesEveryTenCellsAndCentreMarks) {
     fill(g, 1, 1, 20, 14, 14);  // 20 x 14: centre on the line after column 10, in row 8
     const std::string file = path("RULE.PDF");
     ASSERT_EQ(design::write_chart_pdf(file, g, "RULE", 'L'), 0);
-    const auto l = design::chart_layout('L', 20, 14);
+    const auto l = design::chart_layout('L', g);
     const int page = l.first_chart_page;
     auto pixel = [&](double x, double y) { return pdf_pixel(file, page, x, y); };
     const double mid_row = l.top + 3.3 * l.cell;
@@ -384,7 +384,7 @@ TEST_F(PrintChartTest, OneSmallOverviewPageHoldsTheWholeGrid) {
     const std::string text = pdf_text(file);
     EXPECT_TRUE(contains(text, "Columns 1-200, rows 1-140")) << text;
     EXPECT_EQ(legend_rows(text), (std::map<std::string, int>{{"light blue", 2}})) << text;
-    const auto l = design::chart_layout('S', 200, 140);
+    const auto l = design::chart_layout('S', g);
     EXPECT_LE(l.left + 200 * l.cell, design::kPageWidth);
     for (auto [c, r] : {std::pair{0, 0}, std::pair{199, 139}}) {
         const Spot at = cell_spot(l, c, r, 0.5, 0.5);
@@ -400,7 +400,7 @@ TEST_F(PrintChartTest, ReplacesAnOldChartAndLeavesNoScratchFiles) {
     Grid g = empty_grid();
     g.store(5, 5, 2);
     ASSERT_EQ(design::write_chart_pdf(file, g, "ROSE", 'C'), 0);
-    EXPECT_EQ(pdf_page_count(file), 2);
+    EXPECT_EQ(pdf_page_count(file), 1);
     EXPECT_EQ(folder_names(), std::set<std::string>{"ROSE.PDF"});
 }
 

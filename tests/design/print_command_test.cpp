@@ -79,7 +79,8 @@ TEST(PrintCommand, AClickAlsoEndsTheMessage) {
 }
 
 TEST(PrintCommand, FailureBeepsReportsAndLosesNothing) {
-    Editor e("key a\nkey b\n");
+    // The folder in the chart's place is something to replace: Y, then the error message.
+    Editor e("key y\nkey a\nkey b\n");
     e.g().pattern_name = "FLOWER.PAT";
     std::filesystem::create_directory(e.file("FLOWER.PDF"));
     std::ofstream(e.file("FLOWER.PDF") + "/keep.txt") << "kept";
@@ -101,7 +102,8 @@ TEST(PrintCommand, MessagesNameTheChartFile) {
     const auto shots = testing_support::make_temp_folder("print-shots");
     for (bool fail : {false, true}) {
         const auto shot = shots / (fail ? "error.png" : "done.png");
-        Editor e("shot " + shot.string() + "\nkey a\n");
+        // A failing chart is first asked about: the folder in its place is to be replaced.
+        Editor e(std::string(fail ? "key y\n" : "") + "shot " + shot.string() + "\nkey a\n");
         e.g().pattern_name = "FLOWER.PAT";
         if (fail) std::filesystem::create_directory(e.file("FLOWER.PDF"));
         PRINTPAT(e.g());

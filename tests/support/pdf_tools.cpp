@@ -65,4 +65,26 @@ Rgb pdf_pixel(const std::string& path, int page, double x, double y, int dpi) {
     return {rgb[0], rgb[1], rgb[2]};
 }
 
+PdfRegion pdf_region(const std::string& path, int page, double x, double y, double w, double h,
+                     int dpi) {
+    const int px = int(x * dpi / 72), py = int(y * dpi / 72);
+    const int pw = int(w * dpi / 72), ph = int(h * dpi / 72);
+    const std::string ppm =
+        capture("pdftoppm -r " + std::to_string(dpi) + page_range(page, page) + " -x " +
+                std::to_string(px) + " -y " + std::to_string(py) + " -W " + std::to_string(pw) +
+                " -H " + std::to_string(ph) + " " + quoted(path) + " 2>/dev/null");
+    std::istringstream in(ppm);
+    std::string magic;
+    int rw = 0, rh = 0, max = 0;
+    in >> magic >> rw >> rh >> max;
+    in.get();
+    PdfRegion r;
+    if (magic != "P6" || rw < 1 || rh < 1 || max != 255) return r;
+    r.rgb.resize(std::size_t(rw) * std::size_t(rh) * 3);
+    if (!in.read(reinterpret_cast<char*>(r.rgb.data()), std::streamsize(r.rgb.size()))) return {};
+    r.width = rw;
+    r.height = rh;
+    return r;
+}
+
 }  // namespace test_support

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -20,5 +21,18 @@ struct Rgb {
 // The colour of the pixel at (x, y) points from the top-left of page `page` (from 1) when
 // the page is rendered at `dpi`; r, g, b are -1 when it cannot be rendered.
 Rgb pdf_pixel(const std::string& path, int page, double x, double y, int dpi = 288);
+
+// The pixels of the box (x, y, w, h) points on page `page` rendered at `dpi`; empty when it
+// cannot be rendered.
+struct PdfRegion {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;  // row by row from the top
+    Rgb at(int px, int py) const {
+        const unsigned char* p = &rgb[(std::size_t(py) * std::size_t(width) + std::size_t(px)) * 3];
+        return {p[0], p[1], p[2]};
+    }
+};
+PdfRegion pdf_region(const std::string& path, int page, double x, double y, double w, double h,
+                     int dpi);
 
 }  // namespace test_support

@@ -1,0 +1,142 @@
+#include "tests/pattern/support/tool_run.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
+#include "pattern/pat_layouts.h"
+#include "pattern/picture.h"
+
+namespace tool_testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path fresh_folder(const std::string& tag) {
+    static int n = 0;
+    const fs::path p =
+        fs::temp_directory_path() /
+        ("needlepad_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+}  // namespace
+
+TempFolder::TempFolder() : path(fresh_folder("tools")) {}
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+}
+
+std::set<std::string> TempFolder::names() const {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(path)) out.insert(e.path().filename().string());
+    return out;
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+ToolResult run_tool(const std::string& name, const fs::path& folder,
+                    const std::vector<std::string>& args) {
+    const fs::path logs = fresh_folder("toollog");
+    const std::string program = std::string(NEEDLEPAD_BINARY_DIR) + "/bin/" + name;
+    const fs::path out_path = logs / "out", err_path = logs / "err";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0) ::_exit(127);
+        const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in = ::open("/dev/null", O_RDONLY);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    ToolResult r;
+    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    r.out = read_bytes(out_path);
+    r.err = read_bytes(err_path);
+    fs::remove_all(logs);
+    return r;
+}
+
+std::string png_file(int w, int h, std::uint32_t (*colour)(int x, int y)) {
+    pattern::DesignPicture p;
+    p.width = w;
+    p.height = h;
+    p.rgb.resize(std::size_t(w) * std::size_t(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t c = colour(x, y);
+            std::uint8_t* px = &p.rgb[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3];
+            px[0] = std::uint8_t(c >> 16);
+            px[1] = std::uint8_t(c >> 8);
+            px[2] = std::uint8_t(c);
+        }
+    return pattern::png_bytes(p);
+}
+
+std::string jpeg_file(int w, int h, std::uint32_t (*colour)(int x, int y), int quality) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(w);
+    info.image_height = JDIMENSION(h);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(std::size_t(w) * 3);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t c = colour(x, y);
+            row[std::size_t(3 * x)] = std::uint8_t(c >> 16);
+            row[std::size_t(3 * x + 1)] = std::uint8_t(c >> 8);
+            row[std::size_t(3 * x + 2)] = std::uint8_t(c);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string out(reinterpret_cast<char*>(buffer), size);
+    std::free(buffer);
+    return out;
+}
+
+pattern::Grid read_pat(const fs::path& path) {
+    pattern::Grid grid;
+    EXPECT_TRUE(pattern::read_pattern_text(read_bytes(path), grid)) << path;
+    return grid;
+}
+
+}  // namespace tool_testing
