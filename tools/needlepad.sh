@@ -44,7 +44,7 @@ build() {  # build DIR CMAKE-ARGS...
 }
 
 # What users build and run.
-run_config=(-DCMAKE_BUILD_TYPE=Release -DNEEDLEPAD_TESTS=OFF -DNEEDLEPAD_BENCH=OFF)
+run_config=(-DCMAKE_BUILD_TYPE=Release -DNEEDLEPAD_TESTS=OFF -DNEEDLEPAD_BENCH=OFF -DNEEDLEPAD_WERROR=OFF)
 
 case "${1:-run}" in
 run)
@@ -61,7 +61,8 @@ build)
     ;;
 bench)
     install_packages
-    build build-bench -DCMAKE_BUILD_TYPE=Release -DNEEDLEPAD_TESTS=OFF -DNEEDLEPAD_BENCH=ON
+    build build-bench -DCMAKE_BUILD_TYPE=Release -DNEEDLEPAD_TESTS=OFF -DNEEDLEPAD_BENCH=ON \
+        -DNEEDLEPAD_WERROR=OFF
     shift
     exec build-bench/bin/needlepad_bench "$@"
     ;;
