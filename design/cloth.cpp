@@ -6,6 +6,7 @@
 #include "design/dialogs.h"
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
+#include "design/undo.h"
 #include "design/view.h"
 #include "screen/draw_macro.h"
 
@@ -175,6 +176,7 @@ void clear_pattern(Program& g) {
     if (YESNO(g, "Are you sure you want to clear ?") != "Y") return;
     SHOWMSG(g, "Clearing Design");
     clear_grid(g);
+    mark_saved(g);
     MOVEVIEW(g, 1, 1, 1, 1);
     // The two-page builds keep a frame on the cloth page; CGA has no cloth page.
     if (g.p.has_cloth_page()) prepare_cloth_page(g, true);

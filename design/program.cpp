@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "design/cloth.h"
@@ -10,11 +11,13 @@
 #include "design/design_screen.h"
 #include "design/dialogs.h"
 #include "design/getends/getends.h"
+#include "design/help/help_more.h"
 #include "design/keys/keys.h"
 #include "design/menu.h"
 #include "design/paint.h"
 #include "design/pen.h"
 #include "design/stitch.h"
+#include "design/undo.h"
 #include "design/view.h"
 
 namespace design {
@@ -125,6 +128,7 @@ void show_menu(Program& g, int menu) {
 
 void show_help(Program& g) {
     HELP(g, g.print_type);
+    HELP_MORE(g);
     GETCOMMAND(g);
     g.m.cls();
     DRAWSCREEN(g);
@@ -148,8 +152,34 @@ void exit_program(Program& g) {
     g.m.end(0);
 }
 
+// Pen stitches and their mirror twins laid the way the pass lays them under the cursor.
+void lay_pen_stitch(Program& g, int c, int r) {
+    PLACESTITCH(g, c, r, g.colour);
+    if (g.mirror) PLACESTITCH(g, 2 * g.right_limit - c, r, g.colour);
+}
+
+// A drag sample ("*5"): the cursor goes to the cell under the pointer, kept within the
+// limits, and every cell on the line between lays a stitch; the pass lays the last one.
+void drag_to(Program& g) {
+    const int c = std::clamp(g.origin_c + g.click_c, g.left_limit, g.right_limit);
+    const int r = std::clamp(g.origin_r + g.click_r, g.top_limit, g.bottom_limit);
+    const int dc = std::abs(c - g.cursor_c), dr = -std::abs(r - g.cursor_r);
+    const int sc = c > g.cursor_c ? 1 : -1, sr = r > g.cursor_r ? 1 : -1;
+    int x = g.cursor_c, y = g.cursor_r, err = dc + dr;
+    for (;;) {
+        if (x == c && y == r) break;
+        const int e2 = 2 * err;
+        if (e2 >= dr) err += dr, x += sc;
+        if (e2 <= dc) err += dc, y += sr;
+        if ((x != c || y != r) && g.pen == PenState::Down) lay_pen_stitch(g, x, y);
+    }
+    g.cursor_c = c;
+    g.cursor_r = r;
+}
+
 void dispatch(Program& g, const std::string& k) {
     if (k == "!") return clear_pattern(g);
+    if (k == "*5") return drag_to(g);
     if (k == "?") return show_help(g);
     if (k == "*1") {
         g.cursor_c = g.origin_c + g.click_c;
@@ -254,9 +284,22 @@ void scroll_at_edges(Program& g) {
     MOVEVIEW(g, nc, nr, g.cursor_c, g.cursor_r);
 }
 
+// Ctrl+Z and Ctrl+Y: the grid goes back or forward one step; they lay no stitch themselves,
+// and with nothing to take back or lay again they sound the refused-move beep.
+void run_history_command(Program& g, const std::string& command) {
+    g.prev_c = g.cursor_c;
+    g.prev_r = g.cursor_r;
+    DRAWCELL(g, g.cursor_c, g.cursor_r);
+    if (!(is_undo_key(command) ? undo(g) : redo(g))) ERRBEEP(g);
+    DRAWCURSOR(g);
+    update_title(g);
+}
+
 }  // namespace
 
 void run_command(Program& g, const std::string& command) {
+    if (is_history_key(command)) return run_history_command(g, command);
+    begin_pass(g, command);
     g.prev_c = g.cursor_c;
     g.prev_r = g.cursor_r;
     DRAWCELL(g, g.cursor_c, g.cursor_r);
@@ -270,16 +313,15 @@ void run_command(Program& g, const std::string& command) {
     }
     if (g.move_ok) {
         scroll_at_edges(g);
-        if (g.pen == PenState::Down) {
-            PLACESTITCH(g, g.cursor_c, g.cursor_r, g.colour);
-            if (g.mirror) PLACESTITCH(g, 2 * g.right_limit - g.cursor_c, g.cursor_r, g.colour);
-        }
+        if (g.pen == PenState::Down) lay_pen_stitch(g, g.cursor_c, g.cursor_r);
     }
     DRAWCURSOR(g);
+    end_pass(g, command);
 }
 
 void run(Program& g) {
     STARTUP(g);
+    update_title(g);
     for (;;) {
         g.move_ok = true;
         text_colour(g, 14, 0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "design/grid.h"
+#include "design/undo.h"
 #include "profiles/profile.h"
 #include "screen/machine.h"
 
@@ -61,6 +62,12 @@ struct Program {
     screen::Block whole_screen;
     EdgeStrips pick_strips;
     EdgeStrips drag_strips;
+
+    // Undo and redo of grid changes, and the window title.
+    UndoHistory undo;
+    // Stitching by dragging: the left button went down over the design area with the pen
+    // down and has not been seen coming up.
+    bool dragging = false;
 
     // The main module's error trap: the error number goes to the error flag.
     void arm_flag_trap() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -159,6 +160,24 @@ std::string click_code(Program& g, int x, int y) {
     return key;
 }
 
+// One poll of a drag: the button state and pointer position (mouse function 3). A "*5" with
+// the pointer's cell offsets in the click column and row when the pointer is over the design
+// area on another cell than the cursor's (the cell kept within the limits); the drag ends when
+// the button is seen up.
+std::string drag_poll(Program& g) {
+    const screen::MouseRegs r = g.m.mouse(3);
+    if ((r.bx & 1) == 0) g.dragging = false;
+    const ClickLayout& l = layout(g);
+    if (!l.design.holds(r.cx, r.dx)) return "";
+    const int dc = (r.cx - 20) / l.pitch_x, dr = (r.dx - 20) / l.pitch_y;
+    const int c = std::clamp(g.origin_c + dc, g.left_limit, g.right_limit);
+    const int rr = std::clamp(g.origin_r + dr, g.top_limit, g.bottom_limit);
+    if (c == g.cursor_c && rr == g.cursor_r) return "";
+    g.click_c = dc;
+    g.click_r = dr;
+    return "*5";
+}
+
 }  // namespace
 
 std::string map_key(const std::string& key) {
@@ -194,10 +213,23 @@ std::string GETCOMMAND(Program& g) {
     const bool mouse = g.mouse_present == 1;
     if (mouse) g.m.mouse(1);
     while (key.empty()) {
+        if (g.dragging) {
+            // While the button stays down after a press in the design area with the pen down,
+            // the pointer is followed by function 3 alone; a key ends the drag.
+            key = drag_poll(g);
+            if (key.empty() && g.dragging) {
+                key = g.m.key_check();
+                if (!key.empty()) g.dragging = false;
+            }
+            continue;
+        }
         key = g.m.inkey();
         if (!mouse) continue;
         const screen::MouseRegs r = g.m.mouse(5, 0);
-        if (r.bx >= 1) key = click_code(g, r.cx, r.dx);
+        if (r.bx >= 1) {
+            key = click_code(g, r.cx, r.dx);
+            if (key == "*1" && g.pen == PenState::Down) g.dragging = true;
+        }
     }
     key = map_key(key);
     if (mouse) g.m.mouse(2);

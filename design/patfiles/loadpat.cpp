@@ -5,6 +5,7 @@
 #include "design/menu.h"
 #include "design/patfiles/module_trap.h"
 #include "design/patfiles/pattern_reader.h"
+#include "design/undo.h"
 #include "design/view.h"
 #include "screen/errors.h"
 
@@ -61,6 +62,7 @@ void LOADPAT(Program& g, const std::string& name) {
         return;
     }
     g.pattern_name = file;
+    mark_saved(g);
     ERRBEEP(g);
     CLEARMSG(g);
     if (g.p.kind == Kind::Cga) redraw_view(g);

@@ -11,6 +11,7 @@
 #include "design/patfiles/module_trap.h"
 #include "design/patfiles/name_taken.h"
 #include "design/patfiles/pattern_writer.h"
+#include "design/undo.h"
 #include "screen/errors.h"
 
 namespace design {
@@ -133,6 +134,7 @@ void SAVEPAT(Program& g) {
         return;
     }
     g.pattern_name = file;
+    mark_saved(g);
     ERRBEEP(g);
     CLEARMSG(g);
     leave_module_trap(g, trap);
