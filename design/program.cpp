@@ -327,7 +327,15 @@ void run(Program& g) {
         text_colour(g, 14, 0);
         g.m.locate(g.p.status_row, g.p.status_column);
         g.m.print("X = " + format3(g.cursor_c) + "  Y = " + format3(g.cursor_r));
-        run_command(g, GETCOMMAND(g));
+        const std::string command = GETCOMMAND(g);
+        run_command(g, command);
+        // A press in the design area with the pen down starts a drag: the next poll of this
+        // loop follows the pointer while the button stays down. Polls of other operations
+        // never see a drag.
+        if (command == "*1")
+            g.dragging = g.pen == PenState::Down && g.mouse_present == 1;
+        else if (command != "*5")
+            g.dragging = false;
     }
 }
 

@@ -214,8 +214,9 @@ std::string GETCOMMAND(Program& g) {
     if (mouse) g.m.mouse(1);
     while (key.empty()) {
         if (g.dragging) {
-            // While the button stays down after a press in the design area with the pen down,
-            // the pointer is followed by function 3 alone; a key ends the drag.
+            // While the button stays down after a press in the design area with the pen down
+            // (the main loop starts the drag), the pointer is followed by function 3 alone; a
+            // key ends the drag.
             key = drag_poll(g);
             if (key.empty() && g.dragging) {
                 key = g.m.key_check();
@@ -226,10 +227,7 @@ std::string GETCOMMAND(Program& g) {
         key = g.m.inkey();
         if (!mouse) continue;
         const screen::MouseRegs r = g.m.mouse(5, 0);
-        if (r.bx >= 1) {
-            key = click_code(g, r.cx, r.dx);
-            if (key == "*1" && g.pen == PenState::Down) g.dragging = true;
-        }
+        if (r.bx >= 1) key = click_code(g, r.cx, r.dx);
     }
     key = map_key(key);
     if (mouse) g.m.mouse(2);

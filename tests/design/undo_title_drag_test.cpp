@@ -174,9 +174,15 @@ TEST_P(StitchDrag, WithThePenUpOrAClickThePressActsAsAClickAlone) {
          {{1, 1}, {5, 5}, {6, 5}},
          6,
          5},
+        {"pen down: a click that ends a load's error message starts no drag",
+         "key p\nkey m\nkey l\nkey Enter\nclick " + at(b, 8, 8) + "\nkey Right\n",
+         {{1, 1}, {2, 1}},
+         2,
+         1},
     };
     for (const Case& c : cases) {
         Session s(kSkipTitle + c.input + "key Esc\nkey y\n", b.options());
+        std::ofstream(s.folder() / "BROKEN.PAT") << "not a pattern\r\n";
         EXPECT_EQ(s.run(), 0) << c.name;
         EXPECT_EQ(stitched(s.g()), c.want) << c.name;
         EXPECT_EQ(s.g().cursor_c, c.cursor_c) << c.name;
