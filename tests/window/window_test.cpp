@@ -326,6 +326,9 @@ TEST_F(WindowTest, RealKeysClickAndTheCloseRequest) {
         screen::fit_picture(w, h, kScreenW, kScreenH, screen::ScaleMode::Sharp);
     const screen::PixelPos at = screen::output_position(fit, kScreenW, kScreenH, 104, 83);
     x.click(*window, at.x, at.y);
+    // Ctrl+Z takes the last stroke back, Ctrl+Y lays it again.
+    x.type_with_ctrl("z");
+    x.type_with_ctrl("y");
     // Save as WIN.PAT to see what the grid holds.
     for (const char* key : {"s", "w", "i", "n", "Return"}) x.type(key);
     x.ask_to_close(*window);
@@ -338,7 +341,7 @@ TEST_F(WindowTest, RealKeysClickAndTheCloseRequest) {
     Folder headless;
     ASSERT_EQ(run_script(headless, "headless",
                          "key Space\nkey Space\nkey p\nkey Right\nkey Right\nclick 104 83\n"
-                         "key s\ntype win\nkey Enter\nkey Esc\nkey y\n",
+                         "key Ctrl+Z\nkey Ctrl+Y\nkey s\ntype win\nkey Enter\nkey Esc\nkey y\n",
                          ""),
               0);
     EXPECT_EQ(pat, slurp(headless / "WIN.PAT"));

@@ -115,6 +115,17 @@ void XServer::type(const std::string& keysym) {
     settle();
 }
 
+void XServer::type_with_ctrl(const std::string& keysym) {
+    Display* d = dpy(display_);
+    const KeyCode ctrl = XKeysymToKeycode(d, XStringToKeysym("Control_L"));
+    const KeyCode code = XKeysymToKeycode(d, XStringToKeysym(keysym.c_str()));
+    XTestFakeKeyEvent(d, ctrl, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    XTestFakeKeyEvent(d, ctrl, False, CurrentTime);
+    settle();
+}
+
 void XServer::click(unsigned long window, int x, int y) {
     Display* d = dpy(display_);
     XWarpPointer(d, None, window, 0, 0, 0, 0, x, y);

@@ -28,6 +28,8 @@ class XServer {
     // A key press and release as the keyboard gives it (an X key symbol name: "p", "Right",
     // "space", "Return"...).
     void type(const std::string& keysym);
+    // The same with the Ctrl key held.
+    void type_with_ctrl(const std::string& keysym);
     // The pointer to (x, y) inside the window, and the left button pressed and released.
     void click(unsigned long window, int x, int y);
     // The request a window manager sends when the user closes the window.
