@@ -154,7 +154,7 @@ void draw_bar(Program& g, const SwatchLayout& l) {
     for (int i = 0; i <= kEraseSwatch; ++i) {
         const int x = 20 * i + 40;
         g.m.box(x, l.swatch_top, x + 20, l.swatch_top + 10, 0);
-        if (g.p.uses_symbols()) {
+        if (g.p.uses_symbols) {
             g.m.paint(x + 2, l.swatch_top + 2, 1, 0);
             draw_symbol(g, i, x + 6, l.swatch_top + 3);
         } else {
@@ -175,7 +175,7 @@ void close_bar(Program& g, const SwatchLayout& l, bool reversed) {
 }  // namespace
 
 void draw_colour_label(Program& g) {
-    if (g.p.uses_symbols()) return;
+    if (g.p.uses_symbols) return;
     if (g.colour == kEraseSwatch) {
         for (std::string_view s : layout(g).erase_word) g.m.draw(s);
     } else if (g.colour == 15) {
@@ -186,7 +186,7 @@ void draw_colour_label(Program& g) {
 void draw_colour_box(Program& g) {
     const SwatchLayout& l = layout(g);
     const Rect& b = l.colour_box;
-    if (!g.p.uses_symbols()) {
+    if (!g.p.uses_symbols) {
         g.m.fill_box(b.x1, b.y1, b.x2, b.y2, g.colour);
         return;
     }

@@ -126,7 +126,7 @@ void SHOWMENU(Program& g) {
         print_at(g, row, l.column, std::string(std::size_t(l.blanks), ' '));
     if (g.menu < 0 || g.menu >= int(kMenus.size())) return;
     const Menu& menu = kMenus[std::size_t(g.menu)];
-    if (g.p.sets_colours())
+    if (g.p.sets_colours)
         show_apart(g, menu);
     else
         show_joined(g, menu);

@@ -93,7 +93,7 @@ bool in_view(const Program& g, int c, int r) {
 
 int arrow_colour_of(const Program& g, int code) {
     // The two-colour builds have no arrow colour table: their arrow and cursor are black.
-    if (g.p.uses_symbols()) return 0;
+    if (g.p.uses_symbols) return 0;
     if (code < 0 || code >= int(g.arrow_colour.size())) return 0;
     return g.arrow_colour[std::size_t(code)];
 }
@@ -106,7 +106,7 @@ void draw_cell_code(Program& g, int c, int r, int k) {
 
 void DRAWCELL(Program& g, int c, int r) {
     const int k = g.grid.at(c, r);
-    if (!g.p.uses_symbols()) return draw_cell_code(g, c, r, k);
+    if (!g.p.uses_symbols) return draw_cell_code(g, c, r, k);
     const CellBox b = cell_box(g, c, r);
     g.m.fill_box(b.x1, b.y1, b.x2, b.y2, 15);
     if (k != kEmpty) draw_symbol(g, k, b.x1, b.y1);
@@ -114,7 +114,7 @@ void DRAWCELL(Program& g, int c, int r) {
 
 void DRAWCURSOR(Program& g) {
     const CellBox b = cell_box(g, g.cursor_c, g.cursor_r);
-    if (g.p.uses_symbols()) {
+    if (g.p.uses_symbols) {
         // A black box over the cell and the grid line above it.
         g.m.fill_box(b.x1, b.y1 - 1, b.x2, b.y2, 0);
         return;
