@@ -45,7 +45,7 @@ struct SwatchLayout {
     int closing_count;
 };
 
-constexpr SwatchLayout kLayouts[3] = {
+constexpr profiles::PerBuild<SwatchLayout> kLayouts = {
     // EGA
     {false,
      {},
@@ -126,8 +126,12 @@ constexpr SwatchLayout kLayouts[3] = {
      1},
 };
 
+// The row set before the bar is shown (0: none; the CGA swatch row lies in the scroll
+// bar's click zone).
+constexpr profiles::PerBuild<int> kSwatchClickRow{.ega = 0, .cga = -10, .hercules = 0};
+
 const SwatchLayout& layout(const Program& g) {
-    return kLayouts[static_cast<int>(g.p.kind)];
+    return g.p.pick(kLayouts);
 }
 
 constexpr std::string_view kWhite[] = {"BM553,277 C 0 D6 E3 F3 U6", "BM565,277 C 0 D6 U3 R4 U3 D6",
@@ -203,9 +207,9 @@ void draw_colour_box(Program& g) {
 void PICKCOLOR(Program& g) {
     const SwatchLayout& l = layout(g);
     const int saved = g.colour;
-    // The CGA swatch row lies in the scroll bar's click zone; this row tells the key reader
+    // Where the swatch row lies in the scroll bar's click zone, this row tells the key reader
     // to report a click there as a swatch click.
-    if (g.p.kind == profiles::Kind::Cga) g.click_r = -10;
+    if (const int row = g.p.pick(kSwatchClickRow)) g.click_r = row;
     draw_bar(g, l);
 
     std::string key = "NO";

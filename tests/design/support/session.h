@@ -25,6 +25,15 @@ struct SessionOptions {
     bool with_logo = true;                       // LOGO.HQW copied into the folder
 };
 
+// The adapter a build's own display is.
+inline screen::Adapter adapter_for(const profiles::Profile& p) {
+    static constexpr profiles::PerBuild<screen::Adapter> kAdapters{
+        .ega = screen::Adapter::Vga,
+        .cga = screen::Adapter::Cga,
+        .hercules = screen::Adapter::Hercules};
+    return p.pick(kAdapters);
+}
+
 // The two keys that pass the title pages.
 inline constexpr const char* kSkipTitle = "key Space\nkey Space\n";
 
