@@ -403,10 +403,10 @@ TEST(Title, MissingLogoEndsInTextMode) {
 }
 
 TEST(TitleProcess, MissingLogoEndsWithStatusOneBeforeAnyDesignScreen) {
-    const auto folder = testing_support::make_temp_folder("title");
-    const auto r = testing_support::run_process(testing_support::built_program("NPCOLOR"), folder,
-                                                {{"COMSPEC", "/bin/sh"}}, "key Space\n");
-    std::filesystem::remove_all(folder);
+    const TempFolder folder;
+    const auto r =
+        testing_support::run_process(testing_support::built_program("NPCOLOR"), folder.path,
+                                     {{"COMSPEC", "/bin/sh"}}, "key Space\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "\n\n\n\n\n\n\n\n\nError reading LOGO.HQW file.\n");
 }
