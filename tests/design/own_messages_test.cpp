@@ -32,7 +32,10 @@ struct MessageCase {
 
 const MessageCase kCases[] = {
     {"print", "", {"key r", "@", "key Space"}, {"Chart written to PATTERN.PDF  Press a key"}},
-    {"print error", "PATTERN.PDF", {"key r", "@", "key Space"}, {"Error writing PATTERN.PDF"}},
+    {"print error",
+     "PATTERN.PDF",
+     {"key r", "key y", "@", "key Space"},
+     {"Error writing PATTERN.PDF"}},
     {"save error",
      "ROSE.PAT",
      {"key s", "type rose", "key Enter", "key y", "@", "key Space"},
@@ -56,8 +59,7 @@ TEST(OwnMessages, OneAtATimeOnEachBuildsMessageLineAndGoneAfterwards) {
                                       : step + "\n";
             // A later message of ours: the save prompt, cancelled.
             script += "key s\nkey Esc\nshot " + shots.at("after.png") + "\n";
-            // Without a mouse each key is read by one poll, so each shot follows its key.
-            testing_support::Session s(script, b.options(false));
+            testing_support::Session s(script, b.options());
             if (*tc.folder_entry) std::filesystem::create_directory(s.folder() / tc.folder_entry);
             EXPECT_EQ(s.run(), 3) << "the script runs out in the main loop";
             ASSERT_EQ(std::size_t(n), tc.messages.size());
@@ -94,7 +96,7 @@ TEST(OwnMessages, SavePromptOnEachBuildsMessageRowInItsColours) {
                                    shots.at("before.png") + "\nkey s\ntype rose\nshot " +
                                    shots.at("prompt.png") + "\nkey Esc\nshot " +
                                    shots.at("after.png") + "\n";
-        testing_support::Session s(script, b.options(false));
+        testing_support::Session s(script, b.options());
         EXPECT_EQ(s.run(), 3);
         const screen::Page page = testing_support::page_of_shot(
             read_shot(shots.path / "prompt.png"), b.profile.design_mode);

@@ -26,11 +26,10 @@ struct Build {
     // The message line's panel, the rectangle SHOWMSG draws.
     int panel_x1, panel_y1, panel_x2, panel_y2;
 
-    SessionOptions options(bool mouse = true) const {
+    SessionOptions options() const {
         SessionOptions o;
         o.profile = &profile;
         o.adapter = adapter;
-        o.mouse = mouse;
         return o;
     }
 };
