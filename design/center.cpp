@@ -34,7 +34,7 @@ struct CenterTexts {
     int escape_row, escape_col, escape_blanks;  // printed when a question is escaped
 };
 
-constexpr CenterTexts kTexts[3] = {
+constexpr profiles::PerBuild<CenterTexts> kTexts = {
     /*EGA*/ {25, 25, "           Centering          ", 52, 25, 23,
              " Please press any key to continue ", 34, 25, 25, 52},
     /*CGA*/ {24, 16, "Centering", 9, 24, 8, "Press any key to continue ", 27, 24, 8, 27},
@@ -44,7 +44,7 @@ constexpr CenterTexts kTexts[3] = {
 };
 
 const CenterTexts& texts(const Program& g) {
-    return kTexts[int(g.p.kind)];
+    return g.p.pick(kTexts);
 }
 
 // Moves every stitch by (dx, dy), reading each one before the shifted design can cover it.

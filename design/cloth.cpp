@@ -47,16 +47,17 @@ struct ViewLayout {
     int arrow_dx;  // the arrow's point lies this far right of the cell's cloth pixel
     int prompt_row, prompt_col;
     std::string_view prompt;
+    bool full_key_reader;  // the key is read by GETCOMMAND, else by GETMOVE
 };
 
-constexpr ViewLayout kViewLayouts[3] = {
-    /*EGA*/ {2, 25, 23, " Please press any key to continue "},
-    /*CGA*/ {0, 24, 8, " Press any key to continue "},
-    /*Hercules*/ {2, 25, 23, " Please press any key to continue "},
+constexpr profiles::PerBuild<ViewLayout> kViewLayouts = {
+    .ega = {2, 25, 23, " Please press any key to continue ", false},
+    .cga = {0, 24, 8, " Press any key to continue ", true},
+    .hercules = {2, 25, 23, " Please press any key to continue ", false},
 };
 
 const ViewLayout& view_layout(const Program& g) {
-    return kViewLayouts[int(g.p.kind)];
+    return g.p.pick(kViewLayouts);
 }
 
 // One cell of the design outline at the cell's cloth pixel, in colour 0 (Hercules: two
@@ -66,12 +67,7 @@ void draw_outline_mark(Program& g, int c, int r) {
     s.reserve(16);
     s.append("BM").append(num_text(g.p.cloth_x(c))).append(",").append(num_text(g.p.cloth_y(r)));
     g.m.draw(s);
-    if (g.p.kind == profiles::Kind::Cga) {
-        s.assign(" C").append(num_text(0)).append(" R0");
-        g.m.draw(s);
-    } else {
-        g.m.draw(" C0 BU1 R1");
-    }
+    g.m.draw(g.p.cloth_mark);
 }
 
 }  // namespace
@@ -119,15 +115,15 @@ void DRAWCLOTH(Program& g) {
 }
 
 void show_cloth(Program& g) {
-    switch (g.p.kind) {
-        case profiles::Kind::Ega:
+    switch (g.p.cloth_picture) {
+        case profiles::ClothPicture::KeptOnPage:
             g.m.screen(g.p.design_mode, 1, 1);
             break;
-        case profiles::Kind::Hercules:
+        case profiles::ClothPicture::RebuiltOnPage:
             g.m.screen(g.p.design_mode, 1, 1);
             rebuild_cloth(g);
             break;
-        case profiles::Kind::Cga:
+        case profiles::ClothPicture::DrawnOverScreen:
             g.whole_screen = g.m.get_block(0, 0, 639, 199);
             DRAWCLOTH(g);
             break;
@@ -140,13 +136,13 @@ void leave_cloth(Program& g) {
 }
 
 void redraw_cloth(Program& g) {
-    switch (g.p.kind) {
-        case profiles::Kind::Ega:
+    switch (g.p.cloth_picture) {
+        case profiles::ClothPicture::KeptOnPage:
             break;
-        case profiles::Kind::Hercules:
+        case profiles::ClothPicture::RebuiltOnPage:
             rebuild_cloth(g);
             break;
-        case profiles::Kind::Cga:
+        case profiles::ClothPicture::DrawnOverScreen:
             DRAWCLOTH(g);
             break;
     }
@@ -163,7 +159,7 @@ void VIEWCLOTH(Program& g) {
     g.m.draw(" C0 R5 BD1 L5 BU1 D5 L1 U5 F5 LR H3");
     print_at(g, v.prompt_row, v.prompt_col, v.prompt);
     // The key or click only ends the view.
-    if (g.p.kind == profiles::Kind::Cga)
+    if (v.full_key_reader)
         GETCOMMAND(g);
     else
         GETMOVE(g);
@@ -182,7 +178,7 @@ void clear_pattern(Program& g) {
     if (g.p.has_cloth_page()) prepare_cloth_page(g, true);
     CLEARMSG(g);
     // The CGA message line puts back the whole screen it covered, the old view with it.
-    if (g.p.kind == profiles::Kind::Cga) MOVEVIEW(g, 1, 1, 1, 1);
+    if (g.p.message_saves_screen) MOVEVIEW(g, 1, 1, 1, 1);
     ERRBEEP(g);
 }
 

@@ -45,7 +45,7 @@ struct SwatchLayout {
     int closing_count;
 };
 
-constexpr SwatchLayout kLayouts[3] = {
+constexpr profiles::PerBuild<SwatchLayout> kLayouts = {
     // EGA
     {false,
      {},
@@ -126,8 +126,12 @@ constexpr SwatchLayout kLayouts[3] = {
      1},
 };
 
+// The row set before the bar is shown (0: none; the CGA swatch row lies in the scroll
+// bar's click zone).
+constexpr profiles::PerBuild<int> kSwatchClickRow{.ega = 0, .cga = -10, .hercules = 0};
+
 const SwatchLayout& layout(const Program& g) {
-    return kLayouts[static_cast<int>(g.p.kind)];
+    return g.p.pick(kLayouts);
 }
 
 constexpr std::string_view kWhite[] = {"BM553,277 C 0 D6 E3 F3 U6", "BM565,277 C 0 D6 U3 R4 U3 D6",
@@ -154,7 +158,7 @@ void draw_bar(Program& g, const SwatchLayout& l) {
     for (int i = 0; i <= kEraseSwatch; ++i) {
         const int x = 20 * i + 40;
         g.m.box(x, l.swatch_top, x + 20, l.swatch_top + 10, 0);
-        if (g.p.uses_symbols()) {
+        if (g.p.uses_symbols) {
             g.m.paint(x + 2, l.swatch_top + 2, 1, 0);
             draw_symbol(g, i, x + 6, l.swatch_top + 3);
         } else {
@@ -175,7 +179,7 @@ void close_bar(Program& g, const SwatchLayout& l, bool reversed) {
 }  // namespace
 
 void draw_colour_label(Program& g) {
-    if (g.p.uses_symbols()) return;
+    if (g.p.uses_symbols) return;
     if (g.colour == kEraseSwatch) {
         for (std::string_view s : layout(g).erase_word) g.m.draw(s);
     } else if (g.colour == 15) {
@@ -186,7 +190,7 @@ void draw_colour_label(Program& g) {
 void draw_colour_box(Program& g) {
     const SwatchLayout& l = layout(g);
     const Rect& b = l.colour_box;
-    if (!g.p.uses_symbols()) {
+    if (!g.p.uses_symbols) {
         g.m.fill_box(b.x1, b.y1, b.x2, b.y2, g.colour);
         return;
     }
@@ -203,9 +207,9 @@ void draw_colour_box(Program& g) {
 void PICKCOLOR(Program& g) {
     const SwatchLayout& l = layout(g);
     const int saved = g.colour;
-    // The CGA swatch row lies in the scroll bar's click zone; this row tells the key reader
+    // Where the swatch row lies in the scroll bar's click zone, this row tells the key reader
     // to report a click there as a swatch click.
-    if (g.p.kind == profiles::Kind::Cga) g.click_r = -10;
+    if (const int row = g.p.pick(kSwatchClickRow)) g.click_r = row;
     draw_bar(g, l);
 
     std::string key = "NO";

@@ -306,16 +306,11 @@ constexpr Step kCgaSteps[] = {
     op(Op::Pen),
 };
 
+constexpr profiles::PerBuild<std::span<const Step>> kSteps{
+    .ega = kEgaSteps, .cga = kCgaSteps, .hercules = kHerculesSteps};
+
 std::span<const Step> steps(const Program& g) {
-    switch (g.p.kind) {
-        case profiles::Kind::Cga:
-            return kCgaSteps;
-        case profiles::Kind::Hercules:
-            return kHerculesSteps;
-        case profiles::Kind::Ega:
-            break;
-    }
-    return kEgaSteps;
+    return g.p.pick(kSteps);
 }
 
 // Horizontal lines at every cell pitch down, vertical ones at every pitch across.

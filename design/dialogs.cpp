@@ -8,7 +8,7 @@
 namespace design {
 
 void text_colour(Program& g, int fg, int bg) {
-    if (g.p.sets_colours()) g.m.color(fg, bg);
+    if (g.p.sets_colours) g.m.color(fg, bg);
 }
 
 void print_at(Program& g, int row, int col, std::string_view text) {
@@ -63,13 +63,12 @@ struct Range {
 
 // Everything of the message line and the two prompts that differs between builds.
 struct DialogLayout {
-    // Message line: the panel SHOWMSG draws, the resting area CLEARMSG fills (not used
-    // where the message line saves the whole screen) and the text row.
+    // Message line: the panel SHOWMSG draws and the resting area CLEARMSG fills (not used
+    // where the message line saves the whole screen). Its row and the question's column
+    // are the profile's.
     std::span<const Step> message_panel;
     Rect message_rest;
-    int message_row;
-    // YESNO: the question's place, the answers' place and pieces, the bars, the click areas.
-    int question_col;
+    // YESNO: the answers' place and pieces, the bars, the click areas.
     int answers_col;
     std::span<const Piece> answers;
     std::span<const Step> yesno_bars;
@@ -149,81 +148,65 @@ constexpr Step kHerculesChooseBars[] = {
     {Step::Fill, {450, 153, 452, 168}, 7},
 };
 
-// Indexed by profiles::Kind.
-constexpr DialogLayout kLayouts[3] = {
-    {// EGA
-     .message_panel = kEgaMessagePanel,
-     .message_rest = {14, 317, 426, 340},
-     .message_row = 24,
-     .question_col = 5,
-     .answers_col = 44,
-     .answers = kEgaAnswers,
-     .yesno_bars = kEgaYesNoBars,
-     .yesno_y = {322, 335},
-     .yes_x = {335, 378},
-     .no_x = {382, 420},
-     .choose_saved = {104, 149, 516, 172},
-     .choose_box = kEgaChooseBox,
-     .choose_row = 12,
-     .choose_question_col = 16,
-     .choose_first_col = 54,
-     .choose_second_col = 60,
-     .choose_bars = kEgaChooseBars,
-     .choose_y = {154, 167},
-     .first_x = {415, 461},
-     .second_x = {465, 510}},
-    {// CGA
-     .message_panel = kCgaMessagePanel,
-     .message_rest = {0, 0, 0, 0},
-     .message_row = 23,
-     .question_col = 6,
-     .answers_col = 41,
-     .answers = kCgaAnswers,
-     .yesno_bars = kCgaYesNoBars,
-     .yesno_y = {171, 189},
-     .yes_x = {318, 367},
-     .no_x = {371, 419},
-     .choose_saved = {5, 160, 315, 195},
-     .choose_box = kCgaChooseBox,
-     .choose_row = 23,
-     .choose_question_col = 3,
-     .choose_first_col = 29,
-     .choose_second_col = 35,
-     .choose_bars = kCgaChooseBars,
-     .choose_y = {165, 190},
-     .first_x = {220, 263},
-     .second_x = {267, 314}},
-    {// Hercules
-     .message_panel = kHerculesMessagePanel,
-     .message_rest = {14, 317, 476, 340},
-     .message_row = 24,
-     .question_col = 5,
-     .answers_col = 44,
-     .answers = kHerculesAnswers,
-     .yesno_bars = kHerculesYesNoBars,
-     .yesno_y = {322, 335},
-     .yes_x = {383, 428},
-     .no_x = {432, 470},
-     .choose_saved = {134, 149, 551, 172},
-     .choose_box = kHerculesChooseBox,
-     .choose_row = 12,
-     .choose_question_col = 18,
-     .choose_first_col = 52,
-     .choose_second_col = 57,
-     .choose_bars = kHerculesChooseBars,
-     .choose_y = {154, 167},
-     .first_x = {453, 498},
-     .second_x = {502, 545}},
+constexpr profiles::PerBuild<DialogLayout> kLayouts{
+    .ega = {.message_panel = kEgaMessagePanel,
+            .message_rest = {14, 317, 426, 340},
+            .answers_col = 44,
+            .answers = kEgaAnswers,
+            .yesno_bars = kEgaYesNoBars,
+            .yesno_y = {322, 335},
+            .yes_x = {335, 378},
+            .no_x = {382, 420},
+            .choose_saved = {104, 149, 516, 172},
+            .choose_box = kEgaChooseBox,
+            .choose_row = 12,
+            .choose_question_col = 16,
+            .choose_first_col = 54,
+            .choose_second_col = 60,
+            .choose_bars = kEgaChooseBars,
+            .choose_y = {154, 167},
+            .first_x = {415, 461},
+            .second_x = {465, 510}},
+    .cga = {.message_panel = kCgaMessagePanel,
+            .message_rest = {0, 0, 0, 0},
+            .answers_col = 41,
+            .answers = kCgaAnswers,
+            .yesno_bars = kCgaYesNoBars,
+            .yesno_y = {171, 189},
+            .yes_x = {318, 367},
+            .no_x = {371, 419},
+            .choose_saved = {5, 160, 315, 195},
+            .choose_box = kCgaChooseBox,
+            .choose_row = 23,
+            .choose_question_col = 3,
+            .choose_first_col = 29,
+            .choose_second_col = 35,
+            .choose_bars = kCgaChooseBars,
+            .choose_y = {165, 190},
+            .first_x = {220, 263},
+            .second_x = {267, 314}},
+    .hercules = {.message_panel = kHerculesMessagePanel,
+                 .message_rest = {14, 317, 476, 340},
+                 .answers_col = 44,
+                 .answers = kHerculesAnswers,
+                 .yesno_bars = kHerculesYesNoBars,
+                 .yesno_y = {322, 335},
+                 .yes_x = {383, 428},
+                 .no_x = {432, 470},
+                 .choose_saved = {134, 149, 551, 172},
+                 .choose_box = kHerculesChooseBox,
+                 .choose_row = 12,
+                 .choose_question_col = 18,
+                 .choose_first_col = 52,
+                 .choose_second_col = 57,
+                 .choose_bars = kHerculesChooseBars,
+                 .choose_y = {154, 167},
+                 .first_x = {453, 498},
+                 .second_x = {502, 545}},
 };
 
 const DialogLayout& layout(const Program& g) {
-    return kLayouts[static_cast<int>(g.p.kind)];
-}
-
-// The CGA build has no second page: its message line covers the saved whole screen, and
-// clearing puts that screen back.
-bool message_saves_screen(const Program& g) {
-    return g.p.kind == profiles::Kind::Cga;
+    return g.p.pick(kLayouts);
 }
 
 std::string upper(std::string s) {
@@ -235,14 +218,14 @@ std::string upper(std::string s) {
 
 void SHOWMSG(Program& g, std::string_view text) {
     const DialogLayout& l = layout(g);
-    if (message_saves_screen(g)) g.whole_screen = g.m.get_block(0, 0, 639, 199);
+    if (g.p.message_saves_screen) g.whole_screen = g.m.get_block(0, 0, 639, 199);
     draw(g, l.message_panel);
     text_colour(g, 12, 0);
-    print_at(g, l.message_row, 5 + (45 - int(text.size())) / 2, text);
+    print_at(g, g.p.message_row, 5 + (45 - int(text.size())) / 2, text);
 }
 
 void CLEARMSG(Program& g) {
-    if (message_saves_screen(g)) {
+    if (g.p.message_saves_screen) {
         g.m.put_block(g.whole_screen, 0, 0);
         return;
     }
@@ -261,8 +244,8 @@ std::string YESNO(Program& g, std::string_view question) {
     SHOWMSG(g, "");
     std::string answer;
     text_colour(g, 12, 0);
-    print_at(g, l.message_row, l.question_col, question);
-    g.m.locate(l.message_row, l.answers_col);
+    print_at(g, g.p.message_row, g.p.prompt_column, question);
+    g.m.locate(g.p.message_row, l.answers_col);
     for (const Piece& piece : l.answers) {
         text_colour(g, piece.colour, 0);
         g.m.print(piece.text);

@@ -71,14 +71,14 @@ struct MenuLayout {
     std::string_view print_type;   // the label of the print type line
 };
 
-constexpr MenuLayout kLayouts[3] = {
+constexpr profiles::PerBuild<MenuLayout> kLayouts = {
     {59, 19, 0, "", "Pen DOWN", " Print Type = "},   // EGA
     {61, 17, 1, "", "Pen Down", "Print Type = "},    // CGA
     {61, 18, 0, " ", "Pen Down", " Print Type = "},  // Hercules
 };
 
 const MenuLayout& layout(const Program& g) {
-    return kLayouts[static_cast<int>(g.p.kind)];
+    return g.p.pick(kLayouts);
 }
 
 std::string_view line_text(const Program& g, int menu, int k) {
@@ -126,7 +126,7 @@ void SHOWMENU(Program& g) {
         print_at(g, row, l.column, std::string(std::size_t(l.blanks), ' '));
     if (g.menu < 0 || g.menu >= int(kMenus.size())) return;
     const Menu& menu = kMenus[std::size_t(g.menu)];
-    if (g.p.sets_colours())
+    if (g.p.sets_colours)
         show_apart(g, menu);
     else
         show_joined(g, menu);

@@ -21,7 +21,7 @@ struct PencilLayout {
     int menu_word_column;  // the pen word of the GRID MENU, row 8
 };
 
-constexpr PencilLayout kLayouts[3] = {
+constexpr profiles::PerBuild<PencilLayout> kLayouts = {
     // EGA
     {{461, 171, 519, 289},
      true,
@@ -59,7 +59,7 @@ constexpr PencilLayout kLayouts[3] = {
 };
 
 const PencilLayout& layout(const Program& g) {
-    return kLayouts[static_cast<int>(g.p.kind)];
+    return g.p.pick(kLayouts);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void reset_mouse(Program& g) {
 void check_shell(Program& g) {
     const std::string comspec = g.m.env("COMSPEC");
     if (FILEMISSING(g, comspec) == 0) return;
-    if (g.p.kind != profiles::Kind::Ega) g.m.text_mode();
+    if (g.p.title_before_shell_check) g.m.text_mode();
     g.m.print(comspec);
     g.m.print(" NOT FOUND.  System will not run until this problem is resolved.");
     g.m.end(1);
@@ -65,11 +65,11 @@ void check_shell(Program& g) {
 }  // namespace
 
 void STARTUP(Program& g) {
-    const bool ega = g.p.kind == profiles::Kind::Ega;
+    const bool title_first = g.p.title_before_shell_check;
     // The grid is set up empty. On CGA the whole-screen buffer (g.whole_screen) is part of
     // the program state and the stitch symbols are constant data, so neither needs filling.
     clear_grid(g);
-    if (!ega) {
+    if (title_first) {
         // The two-colour builds reset the mouse before their title. (Before it the Hercules
         // build's original sets the BIOS video-mode byte to 6; this machine has no BIOS data
         // area, so nothing stands for that write.)
@@ -77,7 +77,7 @@ void STARTUP(Program& g) {
         TITLE(g);
     }
     check_shell(g);
-    if (ega) {
+    if (!title_first) {
         TITLE(g);
     } else {
         // The shell check disarmed the error trap the title armed; it stays armed for the run.
@@ -94,7 +94,7 @@ void STARTUP(Program& g) {
     g.prev_c = g.prev_r = 1;
     g.error_flag = 0;
     g.menu = 0;
-    if (ega) {
+    if (g.p.arrow_colour_table) {
         // The two-colour builds have no arrow colour table: their cursor and arrow are black.
         g.arrow_colour.fill(0);
         g.arrow_colour[0] = g.arrow_colour[1] = 14;
@@ -103,9 +103,9 @@ void STARTUP(Program& g) {
     if (g.p.keeps_cloth_page()) prepare_cloth_page(g, false);
     // The EGA title leaves the design mode set; the others leave their title mode (CGA: the
     // four-colour one), so the design screen mode is selected here.
-    if (!ega) g.m.screen(g.p.design_mode, 0);
+    if (!g.p.title_leaves_design_mode) g.m.screen(g.p.design_mode, 0);
     DRAWSCREEN(g);
-    if (ega) reset_mouse(g);
+    if (!title_first) reset_mouse(g);
     g.origin_c = g.origin_r = 1;
     g.cursor_c = g.cursor_r = 1;
     // The cursor on the empty cell (1, 1): the black cross (21,21)-(27,25) on EGA, the black
@@ -138,7 +138,7 @@ void show_help(Program& g) {
 // The CGA colour selection draws over the design screen and does not clean up after
 // itself: the screen block under it is saved before and put back after.
 void pick_colour(Program& g) {
-    if (g.p.kind != profiles::Kind::Cga) return PICKCOLOR(g);
+    if (!g.p.colour_selection_saves_screen) return PICKCOLOR(g);
     const screen::Block under = g.m.get_block(0, 0, 405, 199);
     PICKCOLOR(g);
     g.m.put_block(under, 0, 0);

@@ -38,6 +38,8 @@ void RUNSETUP(Program& g) {
     for (;;) {
         SHOWMSG(g, setup_message(types[shown]));
         const std::string key = GETCOMMAND(g);
+        // One message at a time (the CGA message line saves the whole screen).
+        CLEARMSG(g);
         if (key == "D" || key == "/") {
             shown = (shown + 1) % types.size();
         } else if (key == "A") {
@@ -49,7 +51,6 @@ void RUNSETUP(Program& g) {
             break;
         }
     }
-    CLEARMSG(g);
     if (g.menu == 4) SHOWMENU(g);
 }
 

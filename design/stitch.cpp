@@ -42,7 +42,7 @@ void draw_symbol_cell(Program& g, int c, int r, int k) {
 
 void PLACESTITCH(Program& g, int c, int r, int k) {
     if (in_view(g, c, r)) {
-        if (g.p.uses_symbols())
+        if (g.p.uses_symbols)
             draw_symbol_cell(g, c, r, k);
         else
             draw_cell_code(g, c, r, k);

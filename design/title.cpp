@@ -8,8 +8,6 @@ namespace design {
 
 namespace {
 
-using profiles::Kind;
-
 // One step of a frame: a drawing-macro string or a paint fill; unused steps are None.
 struct FrameStep {
     enum Kind { None, Macro, Paint } kind = None;
@@ -39,6 +37,11 @@ struct TitleLayout {
     std::array<FrameStep, 4> frame;
     int text_colour;  // -1: none set
     int text_column;
+    // The mode is checked through the error flag after selecting it (else an adapter
+    // handler is armed before it), and the flag is left as it is before the logo is read
+    // (else cleared).
+    bool mode_checked_by_flag;
+    bool keeps_flag_before_logo;
 };
 
 constexpr std::string_view kEgaFrame =
@@ -49,7 +52,7 @@ constexpr std::string_view kHerculesFrame =
 constexpr std::string_view kHerculesBevels =
     "BM40,12 C0 BF18 NH18 R601 NE18 D280 NF18 L601 NG18 U280";
 
-constexpr TitleLayout kLayouts[3] = {
+constexpr profiles::PerBuild<TitleLayout> kLayouts = {
     // EGA
     {screen::ModeId::Ega,
      20,
@@ -64,7 +67,9 @@ constexpr TitleLayout kLayouts[3] = {
      false,
      {macro("BM0,0"), macro(kEgaFrame), paint(100, 100, 16, 6), macro(kEgaBevels)},
      14,
-     17},
+     17,
+     false,
+     false},
     // CGA
     {screen::ModeId::CgaFour,
      10,
@@ -80,7 +85,9 @@ constexpr TitleLayout kLayouts[3] = {
      {macro("BM60,10 C2 H5 R211 NG5 D101 NH5 L211 NE5 U101"),
       macro("BM60,10 C2 R201 D91 L201 U91 BF3 P3,2")},
      -1,
-     1},
+     1,
+     true,
+     true},
     // Hercules
     {screen::ModeId::Hercules,
      20,
@@ -95,11 +102,13 @@ constexpr TitleLayout kLayouts[3] = {
      true,
      {macro("BM40,12"), macro(kHerculesFrame), paint(100, 100, 16, 6), macro(kHerculesBevels)},
      -1,
-     17},
+     17,
+     false,
+     false},
 };
 
 const TitleLayout& layout(const Program& g) {
-    return kLayouts[static_cast<int>(g.p.kind)];
+    return g.p.pick(kLayouts);
 }
 
 constexpr std::string_view kBlanks = "                                              ";
@@ -112,7 +121,7 @@ void draw_ellipse(Program& g, const TitleLayout& t) {
 // and the end, in whatever mode the screen is in. The other builds end in the adapter
 // message as soon as their mode fails.
 void select_title_mode(Program& g, const TitleLayout& t) {
-    if (g.p.kind != Kind::Cga) {
+    if (!t.mode_checked_by_flag) {
         g.m.arm([&g](int) { NOADAPTER(g); });
         g.m.screen(t.mode, 0);
         return;
@@ -158,30 +167,31 @@ const std::array<std::string_view, 5>& cga_notice_lines() {
 
 std::vector<TitleText> title_texts(const Program& g) {
     const auto& n = notice_lines();
-    switch (g.p.kind) {
-        case Kind::Cga: {
-            const auto& c = cga_notice_lines();
-            return {{15, kCgaReleaseLine},
-                    {16, kBlanks.substr(0, 39)},
-                    {17, c[0]},
-                    {18, c[1]},
-                    {20, c[2]},
-                    {22, c[3]},
-                    {23, c[4]}};
-        }
-        case Kind::Hercules:
-            return {{13, kHerculesReleaseLine},
-                    {14, kBlanks},
-                    {15, n[0]},
-                    {16, n[1]},
-                    {17, n[2]},
-                    {18, kBlanks},
-                    {19, n[3]}};
-        case Kind::Ega:
-            break;
-    }
-    return {{13, kReleaseLine}, {14, kBlanks}, {15, n[0]}, {16, n[1]},
-            {17, n[2]},         {18, kBlanks}, {19, n[3]}};
+    const auto& c = cga_notice_lines();
+    const profiles::PerBuild<std::vector<TitleText>> texts{
+        .ega = {{13, kReleaseLine},
+                {14, kBlanks},
+                {15, n[0]},
+                {16, n[1]},
+                {17, n[2]},
+                {18, kBlanks},
+                {19, n[3]}},
+        .cga = {{15, kCgaReleaseLine},
+                {16, kBlanks.substr(0, 39)},
+                {17, c[0]},
+                {18, c[1]},
+                {20, c[2]},
+                {22, c[3]},
+                {23, c[4]}},
+        .hercules = {{13, kHerculesReleaseLine},
+                     {14, kBlanks},
+                     {15, n[0]},
+                     {16, n[1]},
+                     {17, n[2]},
+                     {18, kBlanks},
+                     {19, n[3]}},
+    };
+    return g.p.pick(texts);
 }
 
 int title_text_column(const Program& g) {
@@ -230,7 +240,7 @@ void TITLE(Program& g) {
     start_logo_page(g, t);
     draw_logo_frame(g);
     // CGA: the flag is still 0 from the mode check.
-    if (g.p.kind != Kind::Cga) g.error_flag = 0;
+    if (!t.keeps_flag_before_logo) g.error_flag = 0;
     g.arm_flag_trap();
     g.m.open_read(kLogoFile);
     if (g.error_flag != 0) {

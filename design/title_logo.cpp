@@ -17,28 +17,15 @@ bool known_code(int code) {
     return (code >= 0 && code <= 15) || code == 20 || code == 21;
 }
 
-// Where a logo cell goes, and the mark drawn there: a 3 x 2 block in the cell's colour on
-// EGA; black pixels whatever the colour in the two-colour builds.
-struct LogoCell {
-    int x_scale, x0, y_scale, y0;
-    std::string_view mark;  // empty: the coloured block
-};
-
-constexpr LogoCell kLogoCells[3] = {
-    {3, 16, 2, 30, ""},           // EGA
-    {1, 60, 1, 10, " C0 R0"},     // CGA: one pixel
-    {3, 56, 2, 30, " C0 BU1 R1"}  // Hercules: two pixels
-};
-
+// A logo cell at its cloth pixel: a 3 x 2 block in the cell's colour where the build's
+// cloth mark is the coloured block, else the mark (black pixels whatever the colour).
 void draw_logo_cell(Program& g, int c, int r, int code) {
     using screen::num_text;
-    const LogoCell& cell = kLogoCells[static_cast<int>(g.p.kind)];
-    g.m.draw("BM" + num_text(cell.x_scale * c + cell.x0) + "," +
-             num_text(cell.y_scale * r + cell.y0));
-    if (cell.mark.empty())
+    g.m.draw("BM" + num_text(g.p.cloth_x(c)) + "," + num_text(g.p.cloth_y(r)));
+    if (g.p.cloth_mark.empty())
         g.m.draw(" C" + num_text(code) + " R2 U1 L2");
     else
-        g.m.draw(cell.mark);
+        g.m.draw(g.p.cloth_mark);
 }
 
 }  // namespace

@@ -43,33 +43,44 @@ struct ViewLayout {
     std::string_view jump_prompt;
     int arrow_dx;       // the arrow's point lies this far right of a cell's cloth pixel
     int mouse_x_scale;  // the mouse driver's x per cloth pixel
+    // The corner prompt: on rows 23 and 24 of the 40-column screen with its hint below
+    // (else centred on row 25 with the hint after it); and whether an empty range of
+    // corners gives up before asking.
+    bool two_row_prompt;
+    bool gives_up_on_empty_range;
 };
 
-constexpr ViewLayout kLayouts[3] = {
+constexpr profiles::PerBuild<ViewLayout> kLayouts = {
     // EGA
     {{{432, 28, 444, 288}, {432, 28, 445, 40}, {94, 248, 13, 5, true}},
      // 18.5 x (column - 1) / 8 = 37 x (column - 1) / 16
      {{35, 305, 405, 313}, {35, 305, 55, 313}, {150, 350, 37, 16, true}},
      "Move arrow to NEW upper left corner of design area.",
      2,
-     1},
+     1,
+     false,
+     false},
     // CGA
     // ((12 x row - 12) div 5) div 2 = 12 x (row - 1) div 10
     {{{422, 24, 434, 166}, {422, 24, 434, 32}, {114, 134, 12, 10, false}},
      {{35, 179, 395, 183}, {35, 179, 55, 183}, {162, 340, 17, 8, true}},
      "Move arrow to NEW upper left corner",
      0,
-     2},
+     2,
+     true,
+     true},
     // Hercules
     {{{482, 28, 494, 288}, {482, 28, 495, 40}, {94, 248, 13, 5, true}},
      {{35, 305, 455, 313}, {35, 305, 55, 313}, {154, 400, 21, 8, true}},
      "Move arrow to NEW upper left corner of design area.",
      2,
-     1},
+     1,
+     false,
+     false},
 };
 
 const ViewLayout& layout(const profiles::Profile& p) {
-    return kLayouts[static_cast<int>(p.kind)];
+    return p.pick(kLayouts);
 }
 
 int thumb_offset(const ThumbRule& rule, int origin) {
@@ -93,7 +104,7 @@ bool in_view(const Program& g, int c, int r) {
 
 int arrow_colour_of(const Program& g, int code) {
     // The two-colour builds have no arrow colour table: their arrow and cursor are black.
-    if (g.p.uses_symbols()) return 0;
+    if (g.p.uses_symbols) return 0;
     if (code < 0 || code >= int(g.arrow_colour.size())) return 0;
     return g.arrow_colour[std::size_t(code)];
 }
@@ -106,7 +117,7 @@ void draw_cell_code(Program& g, int c, int r, int k) {
 
 void DRAWCELL(Program& g, int c, int r) {
     const int k = g.grid.at(c, r);
-    if (!g.p.uses_symbols()) return draw_cell_code(g, c, r, k);
+    if (!g.p.uses_symbols) return draw_cell_code(g, c, r, k);
     const CellBox b = cell_box(g, c, r);
     g.m.fill_box(b.x1, b.y1, b.x2, b.y2, 15);
     if (k != kEmpty) draw_symbol(g, k, b.x1, b.y1);
@@ -114,7 +125,7 @@ void DRAWCELL(Program& g, int c, int r) {
 
 void DRAWCURSOR(Program& g) {
     const CellBox b = cell_box(g, g.cursor_c, g.cursor_r);
-    if (g.p.uses_symbols()) {
+    if (g.p.uses_symbols) {
         // A black box over the cell and the grid line above it.
         g.m.fill_box(b.x1, b.y1 - 1, b.x2, b.y2, 0);
         return;
@@ -241,7 +252,7 @@ int cga_prompt_column(std::string_view prompt) {
 }
 
 void show_prompt(Program& g, std::string_view prompt) {
-    if (g.p.kind == profiles::Kind::Cga) {
+    if (layout(g.p).two_row_prompt) {
         print_at(g, 23, cga_prompt_column(prompt), prompt);
         print_at(g, 24, kCgaHintColumn, kCgaHint);
         return;
@@ -259,7 +270,7 @@ void show_prompt(Program& g, std::string_view prompt) {
 // On CGA the prompt's two rows are blanked where it was printed: a line of 79 blanks would
 // scroll the 40-column screen.
 void blank_prompt_line(Program& g, std::string_view prompt) {
-    if (g.p.kind == profiles::Kind::Cga) {
+    if (layout(g.p).two_row_prompt) {
         print_at(g, 23, cga_prompt_column(prompt), std::string(prompt.size(), ' '));
         print_at(g, 24, kCgaHintColumn, std::string(kCgaHint.size(), ' '));
         return;
@@ -297,7 +308,7 @@ void pointer_page(Program& g, int page) {
 
 void PICKCORNER(Program& g, int rmin, int rmax, int cmax, int cmin, int start_c, int start_r,
                 std::string_view prompt, PickMode mode) {
-    if (g.p.kind == profiles::Kind::Cga && (rmax == 0 || cmax == 0)) {
+    if (layout(g.p).gives_up_on_empty_range && (rmax == 0 || cmax == 0)) {
         g.pick_c = 0;
         return;
     }

@@ -18,11 +18,23 @@ const Profile& ega_profile() {
         .cell_h = 4,
         .status_row = 23,
         .status_column = 61,
+        .message_row = 24,
+        .prompt_column = 5,
+        .message_saves_screen = false,
+        .sets_colours = true,
+        .uses_symbols = false,
+        .cloth_picture = ClothPicture::KeptOnPage,
         .cloth_mode = screen::ModeId::Ega,
         .cloth_x_scale = 3,
         .cloth_x0 = 16,
         .cloth_y_scale = 2,
         .cloth_y0 = 30,
+        .cloth_mark = "",
+        .title_before_shell_check = false,
+        .title_leaves_design_mode = true,
+        .arrow_colour_table = true,
+        .draws_stitches_while_loading = true,
+        .colour_selection_saves_screen = false,
     };
     return profile;
 }

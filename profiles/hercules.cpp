@@ -18,11 +18,23 @@ const Profile& hercules_profile() {
         .cell_h = 4,
         .status_row = 24,
         .status_column = 62,
+        .message_row = 24,
+        .prompt_column = 5,
+        .message_saves_screen = false,
+        .sets_colours = false,
+        .uses_symbols = true,
+        .cloth_picture = ClothPicture::RebuiltOnPage,
         .cloth_mode = screen::ModeId::Hercules,
         .cloth_x_scale = 3,
         .cloth_x0 = 56,
         .cloth_y_scale = 2,
         .cloth_y0 = 30,
+        .cloth_mark = " C0 BU1 R1",
+        .title_before_shell_check = true,
+        .title_leaves_design_mode = false,
+        .arrow_colour_table = false,
+        .draws_stitches_while_loading = true,
+        .colour_selection_saves_screen = false,
     };
     return profile;
 }

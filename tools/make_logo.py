@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes data/LOGO.HQW, the picture of the title's second page.
 
-The picture is a cross-stitch sampler on the 200 x 140 pattern grid: a stitched border,
-the word NEEDLEPAD, a needle with its thread, flowers at the sides and a vine along the
-bottom. The middle rows 68..119, columns 36..162 stay free for the release and notice
-lines that the title prints over the picture.
+The picture is a cross-stitch sampler in rows 1..PICTURE_ROWS of the pattern grid: a
+stitched border, the word NEEDLEPAD and a needle with its thread. Each build draws the
+logo at the place and scale of its cloth picture, so the picture must fit inside the
+smallest of the three title frames, the CGA one: a cell (c, r) lands on pixel
+(c + 60, r + 10) there, and the frame's inside ends at y = 100. Kept above row 68 it also
+stays clear of the release and notice lines the EGA and Hercules titles print from text
+row 13 (y = 168, where cell row r lands at y = 2r + 29).
 
 The file uses the run-length pattern layout: a header "first column,last column,first
 row,last row" and one quoted record per row of (run + 36, code + 36) character pairs,
@@ -17,14 +20,12 @@ import os
 import sys
 
 COLUMNS, ROWS = 200, 140
+PICTURE_ROWS = 66  # the border's last row; at most 90 for the CGA frame, 68 for the texts
 EMPTY = 20
 
 BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, GREY = 0, 1, 2, 3, 4, 5, 6, 7
 DARK_GREY, LIGHT_BLUE, LIGHT_GREEN, LIGHT_CYAN = 8, 9, 10, 11
 LIGHT_RED, LIGHT_MAGENTA, YELLOW = 12, 13, 14
-
-# Text block that the title's notice lines cover (kept free, with a margin).
-TEXT_CELLS = (36, 162, 68, 119)
 
 FONT = {
     "N": ["X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X", "X...X"],
@@ -55,7 +56,7 @@ class Grid:
 
 def border(g):
     """A band of diamonds in red and green between two single lines."""
-    top, bottom, left, right = 3, ROWS - 2, 3, COLUMNS - 2
+    top, bottom, left, right = 3, PICTURE_ROWS, 3, COLUMNS - 2
     for c in range(left, right + 1):
         g.set(c, top, GREEN)
         g.set(c, bottom, GREEN)
@@ -103,7 +104,7 @@ def line(g, c1, r1, c2, r2, code):
 
 def needle_and_thread(g):
     """A needle lying across the picture under the word, its thread waving from the eye."""
-    r = 52
+    r = 45
     point, head = 30, 168
     # The sharp end tapers over six cells; the shaft has a light middle line.
     for c in range(point, point + 3):
@@ -133,61 +134,11 @@ def needle_and_thread(g):
         g.set(c, r + 1, DARK_GREY)
 
 
-def flower(g, cx, cy, petal, centre):
-    """A five-petal flower about 13 cells across on a stem with two leaves."""
-    for c in range(cx - 1, cx + 2):
-        for r in range(cy + 6, cy + 24):
-            if c == cx:
-                g.set(c, r, GREEN)
-    for i in range(6):
-        g.set(cx - 1 - i, cy + 14 - i // 2, LIGHT_GREEN)
-        g.set(cx - 1 - i, cy + 15 - i // 2, GREEN)
-        g.set(cx + 1 + i, cy + 18 - i // 2, LIGHT_GREEN)
-        g.set(cx + 1 + i, cy + 19 - i // 2, GREEN)
-    offsets = [(0, -4), (4, -1), (3, 4), (-3, 4), (-4, -1)]
-    for ox, oy in offsets:
-        for dy in range(-2, 3):
-            for dx in range(-3, 4):
-                if dx * dx * 4 + dy * dy * 9 <= 36:
-                    g.set(cx + ox + dx, cy + oy + dy, petal)
-    for dy in range(-1, 2):
-        for dx in range(-2, 3):
-            if abs(dx) + abs(dy) <= 2:
-                g.set(cx + dx, cy + dy, centre)
-
-
-def vine(g):
-    """A green wave along the bottom with small flowers at its crests."""
-    base = 124
-    wave = [0, 0, -1, -1, -2, -2, -2, -1, -1, 0, 0, 1, 1, 2, 2, 2, 1, 1]
-    for c in range(12, COLUMNS - 10):
-        r = base + wave[c % len(wave)]
-        g.set(c, r, GREEN)
-    colours = [MAGENTA, LIGHT_RED, LIGHT_MAGENTA, RED]
-    for i, c in enumerate(range(16, COLUMNS - 12, 18)):
-        r = base - 4
-        code = colours[i % len(colours)]
-        for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1), (-2, 0), (2, 0), (0, -2), (0, 2)):
-            g.set(c + dx, r + dy, code)
-        g.set(c, r, YELLOW)
-        g.set(c + 1, r + 2, GREEN)
-        g.set(c + 1, r + 3, GREEN)
-
-
 def picture():
     g = Grid()
     border(g)
-    word(g, "NEEDLEPAD", 20, 14, 3)
+    word(g, "NEEDLEPAD", 20, 12, 3)
     needle_and_thread(g)
-    flower(g, 20, 76, MAGENTA, YELLOW)
-    flower(g, 20, 104, LIGHT_RED, YELLOW)
-    flower(g, 180, 76, LIGHT_RED, YELLOW)
-    flower(g, 180, 104, MAGENTA, YELLOW)
-    vine(g)
-    c1, c2, r1, r2 = TEXT_CELLS
-    for r in range(r1, r2 + 1):
-        for c in range(c1, c2 + 1):
-            g.set(c, r, EMPTY)
     return g
 
 
@@ -216,10 +167,13 @@ def encode(g):
 
 
 def main():
+    g = picture()
+    if extents(g)[3] > PICTURE_ROWS:
+        sys.exit("the picture reaches below row %d" % PICTURE_ROWS)
     here = os.path.dirname(os.path.abspath(__file__))
     target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "LOGO.HQW")
     with open(target, "wb") as f:
-        f.write(encode(picture()))
+        f.write(encode(g))
 
 
 if __name__ == "__main__":

@@ -21,8 +21,8 @@ struct HelpLine {
     bool ended;  // the line is ended after printing
 };
 
-// The row of the "R" line: EGA, CGA, Hercules.
-constexpr int kPrintRow[3] = {21, 20, 20};
+// The row of the "R" line.
+constexpr profiles::PerBuild<int> kPrintRow{.ega = 21, .cga = 20, .hercules = 20};
 
 const std::string kUp = "W or " + std::string(1, char(24)) + "   ";
 const std::string kDown = "X or " + std::string(1, char(25)) + "   ";
@@ -89,7 +89,7 @@ void HELP(Program& g, const std::string& print_type) {
         {17, 43, "L", " - Load a Pattern", true},
         {18, 43, "I", " - Delete Patterns", true},
         {19, 43, "/", " - Run Setup", true},
-        {kPrintRow[static_cast<int>(g.p.kind)], 43, "R", " - Print Pattern", true},
+        {g.p.pick(kPrintRow), 43, "R", " - Print Pattern", true},
     };
     for (const HelpLine& line : lines) print_help_line(g, line);
 

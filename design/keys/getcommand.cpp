@@ -45,8 +45,7 @@ struct ClickLayout {
     int panel_x0, panel_cell_w, panel_y0, panel_cell_h;
 };
 
-// Indexed by profiles::Kind.
-constexpr ClickLayout kLayouts[3] = {
+constexpr profiles::PerBuild<ClickLayout> kLayouts = {
     {// EGA
      .pencil = {461, 519, 171, 289},
      .colour_box = {536, 619, 271, 289},
@@ -104,7 +103,7 @@ constexpr ClickLayout kLayouts[3] = {
 };
 
 const ClickLayout& layout(const Program& g) {
-    return kLayouts[static_cast<int>(g.p.kind)];
+    return g.p.pick(kLayouts);
 }
 
 // The new view origin for a click at `pos` along a scroll bar whose origin is `origin`.

@@ -44,7 +44,7 @@ struct CopyMoveTexts {
     int wait_row, wait_column;    // "Press any key to continue"
 };
 
-constexpr CopyMoveTexts kTexts[3] = {
+constexpr profiles::PerBuild<CopyMoveTexts> kTexts = {
     /* EGA */ {"Use movement keys to box the area to move or copy",
                "Hold down the left mouse button until box is around area to move or copy",
                "Move or Copy this section ?", 25, 40, 25, 27},
@@ -58,7 +58,7 @@ constexpr CopyMoveTexts kTexts[3] = {
 };
 
 const CopyMoveTexts& texts(const Program& g) {
-    return kTexts[static_cast<int>(g.p.kind)];
+    return g.p.pick(kTexts);
 }
 
 // Only the EGA build keeps its cloth picture up to date while the command runs: it erases

@@ -30,14 +30,14 @@ struct DragLayout {
     int blank_row, done_row, blanks;
 };
 
-constexpr DragLayout kLayouts[3] = {
+constexpr profiles::PerBuild<DragLayout> kLayouts = {
     /* EGA */ {19, 618, 32, 310, 25, 80, 12, 0, 0, 639, 349, 25, 0, 79},
     /* CGA */ {61, 260, 11, 150, 23, 40, 0, 24, 13, 639, 199, 23, 24, 39},
     /* Hercules */ {59, 656, 32, 310, 25, 80, 12, 0, 0, 719, 349, 25, 0, 79},
 };
 
 const DragLayout& layout(const Program& g) {
-    return kLayouts[static_cast<int>(g.p.kind)];
+    return g.p.pick(kLayouts);
 }
 
 struct Point {

@@ -36,7 +36,7 @@ struct BrowserLayout {
     bool redraws_after_delete;
 };
 
-constexpr BrowserLayout kLayouts[3] = {
+constexpr profiles::PerBuild<BrowserLayout> kLayouts = {
     // EGA
     {59, 19, 62, 61, 62, 60, "CURRENT = ", 70, "No patterns to load. Press a key to continue",
      "No patterns to delete. Press a key to continue", false},
@@ -49,7 +49,7 @@ constexpr BrowserLayout kLayouts[3] = {
 };
 
 const BrowserLayout& layout(const Program& g) {
-    return kLayouts[static_cast<int>(g.p.kind)];
+    return g.p.pick(kLayouts);
 }
 
 // The first eight characters of a listing line without trailing blanks.

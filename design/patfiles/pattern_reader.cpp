@@ -22,10 +22,10 @@ class ChannelItems : public pattern::ItemSource {
     Program& g_;
 };
 
-// Lays one cell of the file. The CGA build only keeps the counts and stores the code; its
-// design area is redrawn once the whole file is read.
+// Lays one cell of the file. A build that draws nothing while loading (CGA) only keeps the
+// counts and stores the code; its design area is redrawn once the whole file is read.
 void lay_cell(Program& g, int c, int r, int k) {
-    if (g.p.kind == profiles::Kind::Cga) {
+    if (!g.p.draws_stitches_while_loading) {
         TALLYCELL(g, c, r, k);
         g.grid.store(c, r, std::uint8_t(k));
         return;

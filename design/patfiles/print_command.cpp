@@ -76,6 +76,9 @@ void PRINTPAT(Program& g) {
     const bool failed = g.error_flag != 0;
     g.error_flag = 0;
     leave_module_trap(g, trap);
+    // One message at a time: where the message line saves the whole screen, showing the
+    // next one over this would save this one with it.
+    CLEARMSG(g);
     if (failed) {
         ERRBEEP(g);
         tell(g, fit("Error writing " + name, "Error writing the chart"));

@@ -44,22 +44,24 @@ std::string offered_name(const std::string& pattern_name) {
     return name;
 }
 
-// The prompt's line: the question, the name and its extension, and the two keys.
+// The prompt's line: the question, the name and its extension, and the two keys, on the
+// build's message row in its colours.
 void draw_prompt(Program& g, const std::string& name) {
-    g.m.color(12, 0);
-    print_at(g, 24, 5, "Save as ");
-    g.m.color(14, 0);
+    const int row = g.p.message_row;
+    text_colour(g, 12, 0);
+    print_at(g, row, g.p.prompt_column, "Save as ");
+    text_colour(g, 14, 0);
     g.m.print(name);
-    g.m.color(12, 0);
+    text_colour(g, 12, 0);
     g.m.print(".PAT" + std::string(kMaxName + 1 - name.size(), ' '));
-    g.m.locate(24, 27);
-    g.m.color(14, 0);
+    g.m.locate(row, 27);
+    text_colour(g, 14, 0);
     g.m.print("ENTER");
-    g.m.color(12, 0);
+    text_colour(g, 12, 0);
     g.m.print("=Save  ");
-    g.m.color(14, 0);
+    text_colour(g, 14, 0);
     g.m.print("ESC");
-    g.m.color(12, 0);
+    text_colour(g, 12, 0);
     g.m.print("=Cancel");
 }
 
@@ -127,6 +129,7 @@ void SAVEPAT(Program& g) {
     g.m.write_atomic(file, text);
     if (g.error_flag != 0) {
         ERRBEEP(g);
+        CLEARMSG(g);  // one message at a time (the CGA message line saves the whole screen)
         SHOWMSG(g, "Error saving " + file);
         GETCOMMAND(g);
         CLEARMSG(g);

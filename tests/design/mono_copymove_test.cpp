@@ -21,7 +21,6 @@ namespace {
 
 using namespace design;
 using namespace mono_copymove;
-using profiles::Kind;
 using screen::ModeId;
 
 constexpr int E = kEmpty;
@@ -36,7 +35,7 @@ struct MouseCase {
 // What differs between the two builds.
 struct Build {
     const char* name;
-    Kind kind;
+    const profiles::Profile& profile;
     ModeId design_mode;
     int panel_x;          // the side panel's first column of pixels
     bool rebuilds_cloth;  // the cloth page is rebuilt from the grid at the end (Hercules)
@@ -65,7 +64,7 @@ std::vector<Stitch> grid_rows(int columns, int rows, int row_step, int (*code)(i
 Build cga() {
     return {
         "Cga",
-        Kind::Cga,
+        profiles::cga_profile(),
         ModeId::Cga,
         446,
         false,
@@ -92,7 +91,7 @@ Build cga() {
 Build hercules() {
     return {
         "Hercules",
-        Kind::Hercules,
+        profiles::hercules_profile(),
         ModeId::Hercules,
         500,
         true,
@@ -188,8 +187,9 @@ TEST_P(MonoCopyMove, WorkedRowsWithKeys) {
             if (tc.after[std::size_t(c - 1)] != E)
                 after.push_back({c, 7, tc.after[std::size_t(c - 1)]});
         }
-        const std::string script = until_wait(tc.c2 - tc.c1, 0, tc.tc - tc.c1, 0, tc.answer) + "key Space\n";
-        Laid t(b.kind, script, stitches, tc.c1, 7);
+        const std::string script =
+            until_wait(tc.c2 - tc.c1, 0, tc.tc - tc.c1, 0, tc.answer) + "key Space\n";
+        Laid t(b.profile, script, stitches, tc.c1, 7);
         ASSERT_EQ(t.s.call([](Program& g) { COPYMOVE(g); }), -1);
         EXPECT_EQ(row_codes(t.g(), 7, 1, 4), tc.after);
         ExpectEnding(b, t);
@@ -205,8 +205,7 @@ TEST_P(MonoCopyMove, BoxDraggedUpAndLeftMovesABlock) {
         for (int r = 30; r <= 32; ++r) stitches.push_back({c, r, (c + r) % 16});
     const Cells before = cells_of(stitches);
     const Cells want = expected_after(before, 20, 30, 22, 32, 4, 2, true);
-    Laid t(b.kind, until_wait(-2, -2, 4, 2, "m") + "key Space\n", stitches, 22,
-           32);
+    Laid t(b.profile, until_wait(-2, -2, 4, 2, "m") + "key Space\n", stitches, 22, 32);
     ASSERT_EQ(t.g().grid.cells, before) << "the block as laid";
     ASSERT_EQ(t.s.call([](Program& g) { COPYMOVE(g); }), -1);
     EXPECT_EQ(t.g().grid.cells, want);
@@ -231,7 +230,7 @@ TEST_P(MonoCopyMove, EscapeAtEachStepChangesNothing) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
-        Laid t(b.kind, tc.script, stitches, 12, 12);
+        Laid t(b.profile, tc.script, stitches, 12, 12);
         const Cells before = t.g().grid.cells;
         ASSERT_EQ(t.s.call([](Program& g) { COPYMOVE(g); }), -1);
         EXPECT_EQ(t.g().grid.cells, before);
@@ -258,8 +257,7 @@ TEST(CgaCopyMove, WaitShowsItsTextOnTheRedrawnCloth) {
     const Build b = cga();
     const std::vector<Stitch> stitches = {{10, 10, 3}, {11, 10, 3}, {30, 20, 5}};
     const std::vector<Stitch> after = {{15, 14, 3}, {16, 14, 3}, {30, 20, 5}};
-    Laid t(Kind::Cga, until_wait(1, 0, 5, 4, "m"), stitches,
-           10, 10);
+    Laid t(profiles::cga_profile(), until_wait(1, 0, 5, 4, "m"), stitches, 10, 10);
     ASSERT_EQ(t.s.call([](Program& g) { COPYMOVE(g); }), 3);
     EXPECT_EQ(t.g().grid.cells, cells_of(after));
     EXPECT_EQ(t.s.m().display().mode(), ModeId::CgaFour);
@@ -272,8 +270,8 @@ TEST(HerculesCopyMove, WaitShowsItsTextOnTheRebuiltPicture) {
     // The script ends while "Press any key to continue" waits: the moved stitch's new outline
     // is already on the shown cloth page, and the old outlines are gone.
     const Build b = hercules();
-    Laid t(Kind::Hercules, until_wait(1, 0, 5, 4, "m"), {{10, 10, 3}, {11, 10, 3}}, 10,
-           10);
+    Laid t(profiles::hercules_profile(), until_wait(1, 0, 5, 4, "m"), {{10, 10, 3}, {11, 10, 3}},
+           10, 10);
     ASSERT_EQ(t.s.call([](Program& g) { COPYMOVE(g); }), 3);
     EXPECT_EQ(t.g().grid.at(15, 14), 3);
     EXPECT_EQ(t.g().grid.at(10, 10), E);
@@ -294,8 +292,7 @@ TEST(HerculesCopyMove, WaitShowsItsTextOnTheRebuiltPicture) {
 class Drag {
   public:
     Drag(const Build& build, const std::string& script, bool mouse)
-        : b(build),
-          t(b.kind, script, b.drag_stitches, 1, 1, mouse) {
+        : b(build), t(b.profile, script, b.drag_stitches, 1, 1, mouse) {
         Program& g = t.g();
         g.mouse_present = mouse ? 1 : 0;
         show_cloth(g);

@@ -503,8 +503,8 @@ bool inked(const testsupport::PngPicture& shot, int row, int col) {
 }
 
 TEST(CgaView, PickCornerPromptIsOnRows23And24) {
-    const auto folder = testing_support::make_temp_folder("cga-pick");
-    const auto path = folder / "pick.png";
+    const TempFolder folder;
+    const auto path = folder.path / "pick.png";
     Session s(std::string(testing_support::kSkipTitle) + "shot " + path.string() + "\nkey Esc\n",
               options(kCga, false));
     s.startup();
@@ -515,7 +515,6 @@ TEST(CgaView, PickCornerPromptIsOnRows23And24) {
                    PickMode::Arrow);
     });
     const auto shot = testing_support::shot_at(path);
-    std::filesystem::remove_all(folder);
     ASSERT_EQ(shot.width, 320);
     // The prompt centred in 40 columns: (40 - 35) div 2 = column 2.
     const std::string prompt = "Move arrow to NEW upper left corner";

@@ -15,17 +15,14 @@
 namespace {
 
 using testing_support::built_program;
-using testing_support::make_temp_folder;
 using testing_support::run_process;
 
 class NpcolorProcess : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = make_temp_folder("npcolor");
         if (std::filesystem::exists(logo_source()))
             std::filesystem::copy_file(logo_source(), folder / "LOGO.HQW");
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     static std::filesystem::path logo_source() {
         return std::string(NEEDLEPAD_SOURCE_DIR) + "/data/LOGO.HQW";
     }
@@ -34,7 +31,8 @@ class NpcolorProcess : public ::testing::Test {
         if (!env.count("COMSPEC")) env["COMSPEC"] = "/bin/sh";
         return run_process(built_program("NPCOLOR"), folder, env, script);
     }
-    std::filesystem::path folder;
+    TempFolder temp;  // removed with everything in it after the test
+    std::filesystem::path folder = temp.path;
 };
 
 TEST_F(NpcolorProcess, MissingShellPrintsItsValueAndEnds) {

@@ -18,6 +18,7 @@
 #include "design/patfiles/print_plan.h"
 #include "screen/errors.h"
 #include "tests/support/pdf_tools.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using design::Grid;
@@ -40,15 +41,6 @@ void fill(Grid& g, int c1, int r1, int c2, int r2, std::uint8_t code) {
 
 class PrintChartTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("needlepad_print_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     std::set<std::string> folder_names() const {
         std::set<std::string> names;
@@ -56,7 +48,8 @@ class PrintChartTest : public ::testing::Test {
         return names;
     }
 
-    fs::path dir_;
+    TempFolder temp_;  // removed with everything in it after the test
+    fs::path dir_ = temp_.path;
 };
 
 // Legend rows read back from the text: a lower-case colour name, a count and the thread needed.

@@ -99,9 +99,9 @@ TEST(PrintCommand, FailureBeepsReportsAndLosesNothing) {
 }
 
 TEST(PrintCommand, MessagesNameTheChartFile) {
-    const auto shots = testing_support::make_temp_folder("print-shots");
+    const TempFolder shots;
     for (bool fail : {false, true}) {
-        const auto shot = shots / (fail ? "error.png" : "done.png");
+        const auto shot = shots.path / (fail ? "error.png" : "done.png");
         // A failing chart is first asked about: the folder in its place is to be replaced.
         Editor e(std::string(fail ? "key y\n" : "") + "shot " + shot.string() + "\nkey a\n");
         e.g().pattern_name = "FLOWER.PAT";
@@ -112,7 +112,6 @@ TEST(PrintCommand, MessagesNameTheChartFile) {
             fail ? "Error writing FLOWER.PDF" : "Chart written to FLOWER.PDF  Press a key"));
         EXPECT_TRUE(RectIs(e.s.page(0), 14, 317, 426, 340, 7)) << "the message line is cleared";
     }
-    std::filesystem::remove_all(shots);
 }
 
 TEST(PrintCommand, RKeyOfTheMainLoopPrints) {

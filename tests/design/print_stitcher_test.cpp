@@ -13,9 +13,9 @@
 #include "design/patfiles/print_plan.h"
 #include "design/stitch.h"
 #include "tests/design/support/message_shot.h"
+#include "tests/design/support/patfile_helpers.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
-#include "tests/design/support/patfile_helpers.h"
 #include "tests/support/pdf_tools.h"
 
 namespace {
@@ -37,10 +37,9 @@ void fill(Grid& g, int c1, int r1, int c2, int r2, std::uint8_t code) {
 }
 
 struct Folder {
-    Folder() : path(testing_support::make_temp_folder("chart")) {}
-    ~Folder() { fs::remove_all(path); }
     std::string file(const std::string& name) const { return (path / name).string(); }
-    fs::path path;
+    TempFolder temp;  // removed with everything in it after the test
+    fs::path path = temp.path;
 };
 
 bool contains(const std::string& text, const std::string& part) {
@@ -232,8 +231,8 @@ TEST(StitcherChart, PrintAsksBeforeReplacingAChart) {
 }
 
 TEST(StitcherChart, ThreadsFileNamesThreadsAndABadLineIsReportedAndSkipped) {
-    const auto shots = testing_support::make_temp_folder("threads-shots");
-    const auto shot = shots / "bad.png";
+    const TempFolder shots;
+    const auto shot = shots.path / "bad.png";
     Printer p("shot " + shot.string() + "\nkey a\nkey b\n");
     std::ofstream(p.file("THREADS.TXT")) << "4 321 Christmas Red\nred is 4\n1 820 Blue\n";
     design::PRINTPAT(p.s.g());
@@ -242,7 +241,6 @@ TEST(StitcherChart, ThreadsFileNamesThreadsAndABadLineIsReportedAndSkipped) {
     const std::string text = pdf_text(p.file("FLOWER.PDF"));
     EXPECT_TRUE(std::regex_search(text, std::regex(R"(red\s+321 Christmas Red\s+10\s)"))) << text;
     EXPECT_FALSE(contains(text, "820")) << "only colours used are listed";
-    fs::remove_all(shots);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ TEST(ScriptContract, EachLineMeetsTheProgramWhereTheAuthorMeantIt) {
          }},
         {"Esc and Y end the run with status 0", ega, "key Esc\nkey y\n", 0, nullptr},
     };
-    const std::filesystem::path shots = testing_support::make_temp_folder("contract");
+    const TempFolder shot_folder;
+    const std::filesystem::path& shots = shot_folder.path;
     for (const ContractCase& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string shot = (shots / "last.png").string();
@@ -92,7 +93,6 @@ TEST(ScriptContract, EachLineMeetsTheProgramWhereTheAuthorMeantIt) {
         const screen::RgbImage now = screen::render_visible(s.m().display());
         EXPECT_EQ(taken->rgb, now.rgb) << "the shot shows the screen the program waits on";
     }
-    std::filesystem::remove_all(shots);
 }
 
 TEST(ScriptContract, MalformedOrUsedUpScriptsEndWithTheirStatus) {

@@ -53,8 +53,8 @@ TEST(RunSetup, KeysCycleThePrintTypesEnterTakesEscKeeps) {
 }
 
 TEST(RunSetup, TheMessageNamesTheTypeShown) {
-    const auto shots = testing_support::make_temp_folder("setup-shots");
-    const auto first = shots / "first.png", second = shots / "second.png";
+    const TempFolder shots;
+    const auto first = shots.path / "first.png", second = shots.path / "second.png";
     Editor e("shot " + first.string() + "\nkey Right\nshot " + second.string() + "\nkey Esc\n");
     RUNSETUP(e.g());
     const std::string keys = std::string("  ") + char(27) + char(26) + " Enter Esc";
@@ -62,7 +62,6 @@ TEST(RunSetup, TheMessageNamesTheTypeShown) {
                                               "Print L: Large symbol chart" + keys));
     EXPECT_TRUE(testing_support::MessageShows(testing_support::shot_at(second),
                                               "Print C: Colour chart" + keys));
-    std::filesystem::remove_all(shots);
 }
 
 TEST(RunSetup, TheSetupMenuShowsTheNewType) {

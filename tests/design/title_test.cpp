@@ -13,6 +13,7 @@
 #include "design/title.h"
 #include "design/title_letters.h"
 #include "screen/draw_macro.h"
+#include "tests/design/support/builds.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/process.h"
 #include "tests/design/support/session.h"
@@ -284,6 +285,41 @@ TEST(Title, ShippedLogoIsReadToItsEndAndLeavesTheTextRowsFree) {
     EXPECT_GT(640 * 350 - count_colour(s.page(0), 0, 0, 639, 349, 0), 5000);
 }
 
+// The shipped logo stays inside each build's frame: the logo page shot from the running
+// program differs from the same page with an empty logo only inside the frame, and there
+// it shows a picture.
+TEST(Title, ShippedLogoStaysInsideEveryBuildsFrame) {
+    struct Inside {
+        int x1, y1, x2, y2;
+    };
+    const Inside insides[] = {{19, 19, 618, 318}, {61, 11, 260, 100}, {59, 31, 658, 309}};
+    for (std::size_t i = 0; i < testing_support::all_builds().size(); ++i) {
+        const testing_support::Build& b = testing_support::all_builds()[i];
+        const Inside& in = insides[i];
+        SCOPED_TRACE(b.name);
+        TempFolder shots;
+        testsupport::PngPicture pictures[2];
+        for (int empty = 0; empty < 2; ++empty) {
+            const std::string shot = shots.at(std::to_string(empty) + ".png");
+            Session s("key Space\nshot " + shot + "\n", b.options());
+            if (empty) write_file(s.folder() / "LOGO.HQW", "1,200,5,4\r\n");
+            EXPECT_EQ(s.run(), 3);
+            pictures[empty] = testing_support::read_shot(shot);
+        }
+        const auto& [logo, frame] = pictures;
+        ASSERT_EQ(logo.width, frame.width);
+        int inside_changed = 0;
+        for (int y = 0; y < logo.height; ++y)
+            for (int x = 0; x < logo.width; ++x) {
+                const bool inside = x >= in.x1 && x <= in.x2 && y >= in.y1 && y <= in.y2;
+                if (logo.at(x, y) == frame.at(x, y)) continue;
+                ASSERT_TRUE(inside) << "the logo reaches (" << x << "," << y << ")";
+                ++inside_changed;
+            }
+        EXPECT_GT(inside_changed, 1000);
+    }
+}
+
 TEST(Title, FirstRowAfterLastRowShowsTheEmptyFrame) {
     Session s("key Space\nkey Space\n", without_logo());
     write_file(s.folder() / "LOGO.HQW", logo("1,200,5,4", {}));
@@ -367,10 +403,10 @@ TEST(Title, MissingLogoEndsInTextMode) {
 }
 
 TEST(TitleProcess, MissingLogoEndsWithStatusOneBeforeAnyDesignScreen) {
-    const auto folder = testing_support::make_temp_folder("title");
-    const auto r = testing_support::run_process(testing_support::built_program("NPCOLOR"), folder,
-                                                {{"COMSPEC", "/bin/sh"}}, "key Space\n");
-    std::filesystem::remove_all(folder);
+    const TempFolder folder;
+    const auto r =
+        testing_support::run_process(testing_support::built_program("NPCOLOR"), folder.path,
+                                     {{"COMSPEC", "/bin/sh"}}, "key Space\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "\n\n\n\n\n\n\n\n\nError reading LOGO.HQW file.\n");
 }

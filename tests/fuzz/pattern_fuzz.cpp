@@ -17,6 +17,7 @@
 #include "screen/errors.h"
 #include "screen/host/host_headless.h"
 #include "screen/machine.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -26,21 +27,8 @@ namespace {
 }
 
 // The program's folder for the run, removed when the fuzzer ends.
-struct Folder {
-    Folder()
-        : path(std::filesystem::temp_directory_path() /
-               ("needlepad-fuzz-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path);
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
-
 const std::filesystem::path& folder() {
-    static const Folder f;
+    static const TempFolder f;
     return f.path;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,9 +86,6 @@ Started parse(const std::string& out) {
 class NpstartProcess : public testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "npstart-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
         bin_ = root_ / "bin";
         work_ = root_ / "work";
         fs::create_directories(bin_);
@@ -96,7 +95,6 @@ class NpstartProcess : public testing::Test {
             install(NEEDLEPAD_STANDIN_PATH, bin_ / build);
         }
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     static void install(const fs::path& from, const fs::path& to) {
         fs::copy_file(from, to, fs::copy_options::overwrite_existing);
@@ -107,7 +105,8 @@ class NpstartProcess : public testing::Test {
         return run(bin_ / "NPSTART", work_, env);
     }
 
-    fs::path root_, bin_, work_;
+    TempFolder temp_;  // removed with everything in it after the test
+    fs::path root_ = temp_.path, bin_, work_;
 };
 
 TEST_F(NpstartProcess, EachAdapterStartsItsBuild) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "screen/machine.h"
-#include "tests/screen/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace screen {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "screen/errors.h"
-#include "tests/screen/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace screen {
 namespace {

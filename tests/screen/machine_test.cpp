@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/screen/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace screen {
 namespace {

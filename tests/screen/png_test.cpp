@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include "tests/screen/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <array>
 #include <cstdlib>

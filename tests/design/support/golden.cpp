@@ -18,7 +18,10 @@ namespace testing_support {
         return ::testing::AssertionFailure()
                << "no reference " << path << "; written now: check it by eye, then commit it";
     }
-    const std::string actual_path = dir + name + "-ACTUAL.png";
+    // The picture of a failed check goes to the build folder, never into the sources.
+    const std::filesystem::path actual_dir = std::filesystem::path(NEEDLEPAD_BINARY_DIR) / "golden";
+    std::filesystem::create_directories(actual_dir);
+    const std::string actual_path = (actual_dir / (name + "-ACTUAL.png")).string();
     if (golden->width != actual.width || golden->height != actual.height) {
         screen::write_png(actual_path, actual);
         return ::testing::AssertionFailure() << "size differs from " << path;

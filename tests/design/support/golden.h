@@ -1,6 +1,6 @@
 // Golden pictures: a page compared pixel for pixel with a reviewed PNG kept in the tests.
 // A missing reference is written and the check fails; a mismatch writes NAME-ACTUAL.png
-// beside the reference and names the first differing pixel.
+// into the build folder's golden/ and names the first differing pixel.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -24,8 +24,8 @@ inline testsupport::PngPicture shot_at(const std::filesystem::path& path) {
 // The shot shows `text` on the message line exactly as SHOWMSG draws it.
 inline ::testing::AssertionResult MessageShows(const testsupport::PngPicture& shot,
                                                const std::string& text) {
-    const auto folder = make_temp_folder("message");
-    const auto path = folder / "ref.png";
+    const TempFolder folder;
+    const auto path = folder.path / "ref.png";
     {
         Session ref(std::string(kSkipTitle) + "shot " + path.string() + "\n");
         ref.startup();
@@ -35,7 +35,6 @@ inline ::testing::AssertionResult MessageShows(const testsupport::PngPicture& sh
         });
     }
     const auto want = shot_at(path);
-    std::filesystem::remove_all(folder);
     if (shot.width != want.width || shot.height != want.height)
         return ::testing::AssertionFailure() << "shot sizes differ";
     for (int y = 317; y <= 340; ++y)

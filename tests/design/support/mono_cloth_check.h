@@ -97,13 +97,8 @@ struct Build {
 };
 
 inline Build cga_build() {
-    return {"Cga",
-            cga_options,
-            screen::Adapter::Cga,
-            screen::ModeId::Cga,
-            screen::ModeId::CgaFour,
-            0,
-            kCgaOutline};
+    return {"Cga", cga_options, screen::Adapter::Cga, screen::ModeId::Cga, screen::ModeId::CgaFour,
+            0,     kCgaOutline};
 }
 inline Build hercules_build() {
     return {"Hercules",

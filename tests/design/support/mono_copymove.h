@@ -81,16 +81,11 @@ inline ::testing::AssertionResult RowBlank(const screen::Page& page, screen::Mod
     return ::testing::AssertionSuccess();
 }
 
-inline testing_support::SessionOptions options_for(profiles::Kind kind, bool mouse) {
+inline testing_support::SessionOptions options_for(const profiles::Profile& profile, bool mouse) {
     testing_support::SessionOptions o;
     o.mouse = mouse;
-    if (kind == profiles::Kind::Cga) {
-        o.profile = &profiles::cga_profile();
-        o.adapter = screen::Adapter::Cga;
-    } else {
-        o.profile = &profiles::hercules_profile();
-        o.adapter = screen::Adapter::Hercules;
-    }
+    o.profile = &profile;
+    o.adapter = testing_support::adapter_for(profile);
     return o;
 }
 
@@ -98,9 +93,9 @@ inline testing_support::SessionOptions options_for(profiles::Kind kind, bool mou
 // (c, r).
 class Laid {
   public:
-    Laid(profiles::Kind kind, const std::string& script, const std::vector<Stitch>& stitches, int c,
-         int r, bool mouse = false)
-        : s(testing_support::kSkipTitle + script, options_for(kind, mouse)) {
+    Laid(const profiles::Profile& profile, const std::string& script,
+         const std::vector<Stitch>& stitches, int c, int r, bool mouse = false)
+        : s(testing_support::kSkipTitle + script, options_for(profile, mouse)) {
         s.startup();
         design::Program& g = s.g();
         for (auto st : stitches) design::PLACESTITCH(g, st.c, st.r, st.k);

@@ -25,8 +25,7 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 inline testing_support::SessionOptions options(const profiles::Profile& p) {
     testing_support::SessionOptions o;
     o.profile = &p;
-    o.adapter =
-        p.kind == profiles::Kind::Hercules ? screen::Adapter::Hercules : screen::Adapter::Cga;
+    o.adapter = testing_support::adapter_for(p);
     return o;
 }
 

@@ -1,34 +1,23 @@
 #include "tests/design/support/session.h"
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "design/program.h"
 
 namespace testing_support {
 
-std::filesystem::path make_temp_folder(const std::string& tag) {
-    std::random_device rd;
-    const auto base = std::filesystem::temp_directory_path();
-    for (;;) {
-        auto p = base / ("needlepad-" + tag + "-" + std::to_string(rd()));
-        if (std::filesystem::create_directory(p)) return p;
-    }
-}
-
 Session::Session(const std::string& script, SessionOptions options) {
-    folder_ = make_temp_folder("session");
     // The program's working folder holds the logo file, as the installed one does.
     const std::filesystem::path logo = std::string(NEEDLEPAD_SOURCE_DIR) + "/data/LOGO.HQW";
     if (options.with_logo && std::filesystem::exists(logo))
-        std::filesystem::copy_file(logo, folder_ / "LOGO.HQW");
+        std::filesystem::copy_file(logo, folder_.path / "LOGO.HQW");
     host_ = std::make_unique<screen::HeadlessHost>(script);
     screen::MachineOptions mo;
     mo.adapter = options.adapter;
     mo.mouse_installed = options.mouse;
-    mo.folder = folder_.string();
-    mo.tone_log = (folder_ / "tones.log").string();
+    mo.folder = folder_.str();
+    mo.tone_log = folder_.at("tones.log");
     auto env = options.env;
     if (!env.count("COMSPEC")) env["COMSPEC"] = "/bin/sh";
     mo.getenv = [env](std::string_view name) {
@@ -40,10 +29,7 @@ Session::Session(const std::string& script, SessionOptions options) {
     program_ = std::make_unique<design::Program>(*machine_, profile);
 }
 
-Session::~Session() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-}
+Session::~Session() = default;
 
 int Session::call(const std::function<void(design::Program&)>& body) {
     try {
@@ -64,7 +50,7 @@ int Session::run() {
 
 std::vector<std::pair<int, int>> Session::tones() const {
     std::vector<std::pair<int, int>> out;
-    std::ifstream in(folder_ / "tones.log");
+    std::ifstream in(folder_.path / "tones.log");
     int f = 0, t = 0;
     while (in >> f >> t) out.emplace_back(f, t);
     return out;

@@ -13,6 +13,7 @@
 #include "profiles/profile.h"
 #include "screen/host/host_headless.h"
 #include "screen/machine.h"
+#include "tests/support/temp_folder.h"
 
 namespace testing_support {
 
@@ -24,6 +25,15 @@ struct SessionOptions {
     const profiles::Profile* profile = nullptr;  // EGA when null
     bool with_logo = true;                       // LOGO.HQW copied into the folder
 };
+
+// The adapter a build's own display is.
+inline screen::Adapter adapter_for(const profiles::Profile& p) {
+    static constexpr profiles::PerBuild<screen::Adapter> kAdapters{
+        .ega = screen::Adapter::Vga,
+        .cga = screen::Adapter::Cga,
+        .hercules = screen::Adapter::Hercules};
+    return p.pick(kAdapters);
+}
 
 // The two keys that pass the title pages.
 inline constexpr const char* kSkipTitle = "key Space\nkey Space\n";
@@ -51,10 +61,10 @@ class Session {
     const screen::Page& page(int n) const { return machine_->display().page(n); }
     // Every tone played so far as (frequency, ticks).
     std::vector<std::pair<int, int>> tones() const;
-    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& folder() const { return folder_.path; }
 
   private:
-    std::filesystem::path folder_;
+    TempFolder folder_;  // removed with everything in it when the session ends
     std::unique_ptr<screen::HeadlessHost> host_;
     std::unique_ptr<screen::Machine> machine_;
     std::unique_ptr<design::Program> program_;
@@ -68,8 +78,5 @@ struct Editor {
     design::Program& g() { return s.g(); }
     Session s;
 };
-
-// A fresh empty folder under the system's temporary folder, removed by the caller.
-std::filesystem::path make_temp_folder(const std::string& tag);
 
 }  // namespace testing_support
