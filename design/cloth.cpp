@@ -8,6 +8,7 @@
 #include "design/keys/keys.h"
 #include "design/view.h"
 #include "screen/draw_macro.h"
+#include "screen/primitives.h"
 
 namespace design {
 
@@ -60,20 +61,43 @@ const ViewLayout& view_layout(const Program& g) {
 
 // One cell of the design outline at the cell's cloth pixel, in colour 0 (Hercules: two
 // pixels, the cell's row above the pixel).
-void draw_outline_mark(Program& g, int c, int r) {
-    std::string s;
-    s.reserve(16);
-    s.append("BM").append(num_text(g.p.cloth_x(c))).append(",").append(num_text(g.p.cloth_y(r)));
-    g.m.draw(s);
-    if (g.p.kind == profiles::Kind::Cga) {
-        s.assign(" C").append(num_text(0)).append(" R0");
-        g.m.draw(s);
-    } else {
-        g.m.draw(" C0 BU1 R1");
+void mark_outline_cell(Program& g, int c, int r) {
+    const int x = g.p.cloth_x(c), y = g.p.cloth_y(r);
+    screen::Display& d = g.m.display();
+    screen::Pen& pen = d.pen();
+    if (pen.scale != 4) {  // the strings themselves at any other scale
+        g.m.draw(outline_mark_place(x, y));
+        g.m.draw(outline_mark_strokes(g.p.kind));
+        return;
     }
+    draw_outline_mark(d.active_page(), pen, g.p.kind, x, y);
+    d.touch();
 }
 
 }  // namespace
+
+std::string outline_mark_place(int x, int y) {
+    return "BM" + num_text(x) + "," + num_text(y);
+}
+
+std::string_view outline_mark_strokes(profiles::Kind kind) {
+    return kind == profiles::Kind::Cga ? " C 0 R0" : " C0 BU1 R1";
+}
+
+// CGA: "C 0 R0" blacks the pen's pixel; the others: "C0 BU1 R1" moves up one unseen and blacks
+// two pixels to the right, ending on the second.
+void draw_outline_mark(screen::Page& page, screen::Pen& pen, profiles::Kind kind, int x, int y) {
+    pen.colour = 0;
+    if (kind == profiles::Kind::Cga) {
+        screen::pset(page, x, y, 0);
+        pen.x = x;
+        pen.y = y;
+        return;
+    }
+    screen::row_span(page, x, x + 1, y - 1, 0);
+    pen.x = x + 1;
+    pen.y = y - 1;
+}
 
 bool outline_marked(const Program& g, int c, int r) {
     const int k = g.grid.at(c, r);
@@ -96,7 +120,7 @@ void rebuild_cloth(Program& g) {
     if (e.left == 0 && e.right == 0) return;
     for (int c = e.left; c <= e.right; ++c)
         for (int r = e.top; r <= e.bottom; ++r)
-            if (outline_marked(g, c, r)) draw_outline_mark(g, c, r);
+            if (outline_marked(g, c, r)) mark_outline_cell(g, c, r);
 }
 
 void DRAWCLOTH(Program& g) {
@@ -111,7 +135,7 @@ void DRAWCLOTH(Program& g) {
             // Escape stops the drawing with the picture as far as it got; other keys are
             // dropped.
             if (g.m.key_check() == kEscapeKey) return;
-            if (outline_marked(g, c, r)) draw_outline_mark(g, c, r);
+            if (outline_marked(g, c, r)) mark_outline_cell(g, c, r);
         }
     }
     print_at(g, 24, 14, std::string(14, ' '));
