@@ -156,8 +156,11 @@ void paint(Page& page, int x, int y, int colour, int border) {
     if (px[std::size_t(y) * w + std::size_t(x)] == stop) return;
 
     const std::size_t n = page.px.size();
-    const auto mask_store = std::make_unique_for_overwrite<std::uint8_t[]>(n);
-    std::uint8_t* const mask = mask_store.get();
+    // The mask's memory is kept from one fill to the next: a fresh page-sized block each time
+    // would be mapped, faulted in and unmapped again on every fill.
+    thread_local std::vector<std::uint8_t> mask_store;
+    if (mask_store.size() < n) mask_store.resize(n);
+    std::uint8_t* const mask = mask_store.data();
     for (std::size_t i = 0; i < n; ++i) mask[i] = px[i] == stop ? 1 : 0;
 
     struct Seed {
