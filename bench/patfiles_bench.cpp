@@ -1,10 +1,13 @@
 // Loading a pattern that stitches every cell of the 200 x 140 grid, in each of the two file
-// layouts, through the real reader and PLACESTITCH on a headless machine.
+// layouts, through the real reader and PLACESTITCH on a headless machine; beside each, a
+// plain loop reading the same file whole and doing the same grid and pixel work.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
+#include <vector>
 
 #include "design/getends/getends.h"
 #include "design/patfiles/loadpat.h"
@@ -85,5 +88,97 @@ void BM_LoadRunLengthLayout(benchmark::State& state) {
     b.run(state, "RUNS");
 }
 BENCHMARK(BM_LoadRunLengthLayout)->Unit(benchmark::kMillisecond);
+
+// The plain loop: the file read whole, each cell's code decoded, stored and counted, its box
+// filled where it is in view and its cloth mark's six pixels set.
+struct PlainLoad {
+    design::Program& g;
+    std::vector<std::uint8_t> view = std::vector<std::uint8_t>(640 * 350);
+    std::vector<std::uint8_t> cloth = std::vector<std::uint8_t>(640 * 350);
+
+    void stitch(int c, int r, int code) {
+        const auto k = std::uint8_t(code == design::kZeroCode ? 0 : code);
+        ++g.column_count[std::size_t(c)];
+        ++g.row_count[std::size_t(r)];
+        g.grid.store(c, r, k);
+        if (c <= g.p.view_columns && r <= g.p.view_rows) {
+            const int x = (c - 1) * g.p.pitch_x + 21, y = (r - 1) * g.p.pitch_y + 21;
+            for (int dy = 0; dy <= g.p.cell_h; ++dy)
+                for (int dx = 0; dx <= g.p.cell_w; ++dx)
+                    view[std::size_t((y + dy) * 640 + x + dx)] = k;
+        }
+        const int x = 3 * c + 16, y = 2 * r + 30;
+        for (int dx = 0; dx < 3; ++dx) {
+            cloth[std::size_t(y * 640 + x + dx)] = k;
+            cloth[std::size_t((y - 1) * 640 + x + dx)] = k;
+        }
+    }
+    static std::string read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void full(const std::filesystem::path& path) {
+        const std::string text = read(path);
+        std::size_t i = 0;
+        for (int c = 1; c <= design::kColumns; ++c) {
+            ++i;  // the opening quote
+            for (int r = 1; r <= design::kRows; ++r) stitch(c, r, text[i++]);
+            i += 3;  // the closing quote and the line end
+        }
+    }
+    void runs(const std::filesystem::path& path) {
+        const std::string text = read(path);
+        int e[4];
+        std::size_t i = 0;
+        for (int& v : e) {
+            v = 0;
+            while (text[i] >= '0' && text[i] <= '9') v = v * 10 + (text[i++] - '0');
+            ++i;  // the comma, or the CR of the line end
+        }
+        ++i;  // the LF
+        for (int r = e[2]; r <= e[3]; ++r) {
+            ++i;
+            int c = e[0];
+            while (text[i] != '"') {
+                const int n = text[i] - design::kRunOffset, k = text[i + 1] - design::kRunOffset;
+                for (int j = 0; j < n; ++j) stitch(c++, r, k);
+                i += 2;
+            }
+            i += 3;
+        }
+    }
+};
+
+void BM_LoadFullGridLayout_PlainLoop(benchmark::State& state) {
+    LoadBench b;
+    PlainLoad plain{b.g};
+    for (auto _ : state) {
+        state.PauseTiming();
+        design::clear_grid(b.g);
+        state.ResumeTiming();
+        plain.full(b.folder / "FULL.PAT");
+        benchmark::DoNotOptimize(plain.view.data());
+        benchmark::DoNotOptimize(plain.cloth.data());
+    }
+    if (b.g.column_count[1] != design::kRows) state.SkipWithError("the plain loop missed cells");
+}
+BENCHMARK(BM_LoadFullGridLayout_PlainLoop)->Unit(benchmark::kMillisecond);
+
+void BM_LoadRunLengthLayout_PlainLoop(benchmark::State& state) {
+    LoadBench b;
+    PlainLoad plain{b.g};
+    for (auto _ : state) {
+        state.PauseTiming();
+        design::clear_grid(b.g);
+        state.ResumeTiming();
+        plain.runs(b.folder / "RUNS.PAT");
+        benchmark::DoNotOptimize(plain.view.data());
+        benchmark::DoNotOptimize(plain.cloth.data());
+    }
+    if (b.g.column_count[1] != design::kRows) state.SkipWithError("the plain loop missed cells");
+}
+BENCHMARK(BM_LoadRunLengthLayout_PlainLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "design/undo.h"
 #include "design/view.h"
 #include "screen/draw_macro.h"
+#include "screen/primitives.h"
 
 namespace design {
 
@@ -62,15 +63,46 @@ const ViewLayout& view_layout(const Program& g) {
 
 // One cell of the design outline at the cell's cloth pixel, in colour 0 (Hercules: two
 // pixels, the cell's row above the pixel).
-void draw_outline_mark(Program& g, int c, int r) {
-    std::string s;
-    s.reserve(16);
-    s.append("BM").append(num_text(g.p.cloth_x(c))).append(",").append(num_text(g.p.cloth_y(r)));
-    g.m.draw(s);
-    g.m.draw(g.p.cloth_mark);
+void mark_outline_cell(Program& g, int c, int r) {
+    const int x = g.p.cloth_x(c), y = g.p.cloth_y(r);
+    screen::Display& d = g.m.display();
+    screen::Pen& pen = d.pen();
+    if (pen.scale != 4) {  // the strings themselves at any other scale
+        g.m.draw(outline_mark_place(x, y));
+        g.m.draw(g.p.cloth_mark);
+        return;
+    }
+    draw_outline_mark(d.active_page(), pen, g.p.cloth_mark, x, y);
+    d.touch();
 }
 
 }  // namespace
+
+std::string outline_mark_place(int x, int y) {
+    return "BM" + num_text(x) + "," + num_text(y);
+}
+
+// "C0 R0" blacks the pen's pixel; "C0 BU1 R1" moves up one unseen and blacks two pixels to
+// the right, ending on the second. Any other mark is drawn by its string.
+void draw_outline_mark(screen::Page& page, screen::Pen& pen, std::string_view strokes, int x,
+                       int y) {
+    if (strokes == " C0 R0") {
+        pen.colour = 0;
+        screen::pset(page, x, y, 0);
+        pen.x = x;
+        pen.y = y;
+        return;
+    }
+    if (strokes == " C0 BU1 R1") {
+        pen.colour = 0;
+        screen::row_span(page, x, x + 1, y - 1, 0);
+        pen.x = x + 1;
+        pen.y = y - 1;
+        return;
+    }
+    screen::draw_macro(page, pen, outline_mark_place(x, y));
+    screen::draw_macro(page, pen, strokes);
+}
 
 bool outline_marked(const Program& g, int c, int r) {
     const int k = g.grid.at(c, r);
@@ -93,7 +125,7 @@ void rebuild_cloth(Program& g) {
     if (e.left == 0 && e.right == 0) return;
     for (int c = e.left; c <= e.right; ++c)
         for (int r = e.top; r <= e.bottom; ++r)
-            if (outline_marked(g, c, r)) draw_outline_mark(g, c, r);
+            if (outline_marked(g, c, r)) mark_outline_cell(g, c, r);
 }
 
 void DRAWCLOTH(Program& g) {
@@ -108,7 +140,7 @@ void DRAWCLOTH(Program& g) {
             // Escape stops the drawing with the picture as far as it got; other keys are
             // dropped.
             if (g.m.key_check() == kEscapeKey) return;
-            if (outline_marked(g, c, r)) draw_outline_mark(g, c, r);
+            if (outline_marked(g, c, r)) mark_outline_cell(g, c, r);
         }
     }
     print_at(g, 24, 14, std::string(14, ' '));

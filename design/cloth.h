@@ -2,7 +2,12 @@
 // two-colour builds draw it as, the view-cloth command, and clearing the pattern.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "design/state.h"
+#include "screen/draw_macro.h"
+#include "screen/page.h"
 
 namespace design {
 
@@ -30,6 +35,12 @@ void rebuild_cloth(Program& g);
 // A cell of the design outline: stitched, with a neighbour (the border ring included) that
 // holds another code.
 bool outline_marked(const Program& g, int c, int r);
+
+// An outline mark at cloth pixel (x, y) as its two drawing-macro strings (the pen placed, then
+// the mark), and the same pixels and pen drawn straight onto a page with the pen at scale 4.
+std::string outline_mark_place(int x, int y);
+void draw_outline_mark(screen::Page& page, screen::Pen& pen, std::string_view strokes, int x,
+                       int y);
 
 void VIEWCLOTH(Program& g);
 void clear_pattern(Program& g);

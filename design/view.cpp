@@ -1,11 +1,15 @@
 #include "design/view.h"
 
+#include <cstring>
+#include <vector>
+
 #include "design/arith.h"
 #include "design/cloth.h"
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
 #include "design/stitch.h"
 #include "screen/draw_macro.h"
+#include "screen/primitives.h"
 
 namespace design {
 
@@ -201,6 +205,52 @@ void MOVEVIEW(Program& g, int p, int q, int r, int s) {
         g.cursor_r = s;
     }
     draw_thumbs(g);
+    if (!draw_view_by_rows(g)) draw_view_cells(g);
+}
+
+// Each row is composed once and copied: a row of cells is the same for each of its pixel rows
+// but the first and last, which have no black centres.
+bool draw_view_by_rows(Program& g) {
+    const profiles::Profile& p = g.p;
+    if (p.uses_symbols() || p.cell_w > p.pitch_x - 2 || p.cell_h > p.pitch_y - 2 || p.cell_w < 4 ||
+        p.cell_h < 2)
+        return false;
+    screen::Page& page = g.m.display().active_page();
+    const int width = p.view_columns * p.pitch_x + 1;  // x = 20 .. 20 + columns x pitch
+    const std::uint8_t ground = page.clamp(20);
+    screen::Block lines{width, 1, std::vector<std::uint8_t>(std::size_t(width), 0)};
+    screen::Block open = lines;  // between two grid lines: ground crossed by the column lines
+    for (int x = 0; x < width; ++x)
+        if (x % p.pitch_x != 0) open.px[std::size_t(x)] = ground;
+    screen::Block edge = open, middle = open;  // a cell row's first and last, and other, rows
+    const int bottom = 20 + p.view_rows * p.pitch_y;
+    for (int j = 0; j < p.view_rows; ++j) {
+        const int y = 20 + j * p.pitch_y;
+        screen::restore_block(page, lines, 20, y);
+        edge.px = open.px;
+        middle.px = open.px;
+        const int r = g.origin_r + j;
+        for (int i = 0; i < p.view_columns; ++i) {
+            const int k = g.grid.at(g.origin_c + i, r);
+            if (k == kEmpty) continue;
+            const std::size_t x = std::size_t(1 + i * p.pitch_x);
+            const std::uint8_t c = page.clamp(k);
+            std::memset(&edge.px[x], c, std::size_t(p.cell_w + 1));
+            std::memset(&middle.px[x], c, std::size_t(p.cell_w + 1));
+            if (k == 15) std::memset(&middle.px[x + 2], 0, std::size_t(p.cell_w - 3));
+        }
+        screen::restore_block(page, edge, 20, y + 1);
+        for (int dy = 1; dy < p.cell_h; ++dy) screen::restore_block(page, middle, 20, y + 1 + dy);
+        screen::restore_block(page, edge, 20, y + 1 + p.cell_h);
+        for (int dy = p.cell_h + 1; dy < p.pitch_y - 1; ++dy)
+            screen::restore_block(page, open, 20, y + 1 + dy);
+    }
+    screen::restore_block(page, lines, 20, bottom);
+    g.m.display().touch();
+    return true;
+}
+
+void draw_view_cells(Program& g) {
     g.m.fill_box(21, 21, 19 + g.p.view_columns * g.p.pitch_x, 19 + g.p.view_rows * g.p.pitch_y, 20);
     draw_grid_lines(g);
     for (int c = g.origin_c; c < g.origin_c + g.p.view_columns; ++c)

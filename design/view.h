@@ -26,6 +26,13 @@ void DRAWCURSOR(Program& g);
 // New origin (p, q), or p = -1 for jump mode; cursor (r, s).
 void MOVEVIEW(Program& g, int p, int q, int r, int s);
 
+// The design area of the view at its origin: the background box, the grid lines, then each
+// stitched cell's DRAWCELL, one after the other (any build).
+void draw_view_cells(Program& g);
+// The same pixels composed a row at a time; taken by the colour build, whose cell boxes lie
+// between the grid lines. False (nothing drawn) where not taken.
+bool draw_view_by_rows(Program& g);
+
 // Thumb offsets along their tracks for a view origin, in the given build and in the EGA one.
 int vertical_thumb(const profiles::Profile& p, int origin_row);
 int horizontal_thumb(const profiles::Profile& p, int origin_column);

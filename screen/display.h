@@ -32,7 +32,7 @@ struct TextScreen {
 };
 
 class Display {
-public:
+  public:
     explicit Display(Adapter adapter = Adapter::Vga);
 
     Adapter adapter() const { return adapter_; }
@@ -48,6 +48,8 @@ public:
 
     Page& active_page() { return pages_[std::size_t(active_)]; }
     const Page& page(int n) const { return pages_[std::size_t(n)]; }
+    // A page drawn on directly, without making it the active page (call touch() after).
+    Page& page(int n) { return pages_[std::size_t(n)]; }
     int active() const { return active_; }
     int visible() const { return visible_; }
 
@@ -75,7 +77,7 @@ public:
     std::uint64_t generation() const { return generation_; }
     void touch() { ++generation_; }
 
-private:
+  private:
     void put_char(char ch);
     void new_line();
 

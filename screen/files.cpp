@@ -73,8 +73,28 @@ int FileSystem::open_read(std::string_view name) {
         return errno == ENOENT || errno == ENOTDIR ? err::kFileNotFound : err::kPathAccess;
     }
     if (!S_ISREG(st.st_mode)) return err::kPathAccess;
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr) return errno == ENOENT ? err::kFileNotFound : err::kPathAccess;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? err::kFileNotFound : err::kPathAccess;
+    // The whole file in one buffer: the items are then read without a call per character.
+    in_.clear();
+    in_.resize(std::size_t(std::max<off_t>(st.st_size, 0)) + 1);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == in_.size()) in_.resize(in_.size() * 2);  // it grew since stat
+        const ssize_t n = ::read(fd, in_.data() + have, in_.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            in_.clear();
+            return err::kDeviceIo;
+        }
+        if (n == 0) break;
+        have += std::size_t(n);
+    }
+    ::close(fd);
+    in_.resize(have);
+    pos_ = 0;
+    reading_ = true;
     length_ = std::min<std::int64_t>(st.st_size, INT32_MAX);
     return err::kOk;
 }
@@ -89,6 +109,12 @@ int FileSystem::open_write(std::string_view name) {
 }
 
 int FileSystem::close() {
+    if (reading_) {
+        reading_ = false;
+        std::string().swap(in_);
+        pos_ = 0;
+        length_ = 0;
+    }
     if (file_ == nullptr) return err::kOk;
     const int result = std::fclose(file_);
     file_ = nullptr;
@@ -96,14 +122,13 @@ int FileSystem::close() {
     return result == 0 ? err::kOk : err::kDeviceIo;
 }
 
+// The items are read only from a file open for reading; one open for writing reads as ended.
 int FileSystem::peek() {
-    const int c = std::getc(file_);
-    if (c != EOF) std::ungetc(c, file_);
-    return c;
+    return pos_ < in_.size() ? static_cast<unsigned char>(in_[pos_]) : EOF;
 }
 
 int FileSystem::get() {
-    return std::getc(file_);
+    return pos_ < in_.size() ? static_cast<unsigned char>(in_[pos_++]) : EOF;
 }
 
 bool FileSystem::skip_separator() {
@@ -125,7 +150,7 @@ bool FileSystem::skip_separator() {
 }
 
 int FileSystem::read_int(int& value) {
-    if (file_ == nullptr) return err::kBadFileNumber;
+    if (!is_open()) return err::kBadFileNumber;
     int c = peek();
     while (is_blank(c) || is_line_end(c)) {
         get();
@@ -153,7 +178,7 @@ int FileSystem::read_int(int& value) {
 }
 
 int FileSystem::read_string(std::string& value) {
-    if (file_ == nullptr) return err::kBadFileNumber;
+    if (!is_open()) return err::kBadFileNumber;
     int c = peek();
     while (is_blank(c) || is_line_end(c)) {
         get();
@@ -175,7 +200,7 @@ int FileSystem::read_string(std::string& value) {
 }
 
 int FileSystem::read_line(std::string& value) {
-    if (file_ == nullptr) return err::kBadFileNumber;
+    if (!is_open()) return err::kBadFileNumber;
     if (peek() == EOF) return err::kInputPastEnd;
     std::string line;
     for (int c = get(); c != EOF && c != '\n'; c = get()) line.push_back(static_cast<char>(c));
@@ -185,15 +210,16 @@ int FileSystem::read_line(std::string& value) {
 }
 
 int FileSystem::write(std::string_view bytes) {
-    if (file_ == nullptr) return err::kBadFileNumber;
+    if (!is_open()) return err::kBadFileNumber;
     if (bytes.empty()) return err::kOk;
+    if (reading_) return err::kDeviceIo;  // as a write to a file opened for reading fails
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return err::kDeviceIo;
     length_ = std::min<std::int64_t>(length_ + std::int64_t(bytes.size()), INT32_MAX);
     return err::kOk;
 }
 
 bool FileSystem::eof() {
-    return file_ == nullptr || peek() == EOF;
+    return !is_open() || peek() == EOF;
 }
 
 int FileSystem::remove(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace screen {
 
@@ -23,7 +24,7 @@ class FileSystem {
     int open_read(std::string_view name);
     int open_write(std::string_view name);  // creates or empties the file
     int close();
-    bool is_open() const { return file_ != nullptr; }
+    bool is_open() const { return file_ != nullptr || reading_; }
 
     // Integer item: blanks skipped, digits (with a sign) up to a comma or line end.
     int read_int(int& value);
@@ -53,8 +54,12 @@ class FileSystem {
     bool skip_separator();
 
     std::string folder_;
-    std::FILE* file_ = nullptr;
+    std::FILE* file_ = nullptr;  // a file open for writing
     std::int64_t length_ = 0;
+    // A file open for reading is read whole when opened; the items are read from memory.
+    bool reading_ = false;
+    std::string in_;
+    std::size_t pos_ = 0;
 };
 
 // The listing "DIR *.PAT" gives for the folder: four heading lines, one line a pattern file

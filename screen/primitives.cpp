@@ -22,6 +22,18 @@ void hline(Page& page, int xa, int xb, int y, std::uint8_t c) {
     std::memset(&page.ref(xa, y), c, std::size_t(xb - xa + 1));
 }
 
+// A solid column of pixels, clipped to the page: one byte a row, a row's width apart.
+void vline(Page& page, int x, int ya, int yb, std::uint8_t c) {
+    if (x < 0 || x >= page.width) return;
+    if (ya > yb) std::swap(ya, yb);
+    ya = std::max(ya, 0);
+    yb = std::min(yb, page.height - 1);
+    if (ya > yb) return;
+    const std::size_t w = std::size_t(page.width);
+    std::uint8_t* p = &page.ref(x, ya);
+    for (int n = yb - ya; n >= 0; --n, p += w) *p = c;
+}
+
 // Bresenham line. `bit` counts plotted positions (also those off the page) so that a
 // style pattern can run on from one line into the next.
 void styled_line(Page& page, int x1, int y1, int x2, int y2, std::uint8_t c, std::uint16_t style,
@@ -29,6 +41,11 @@ void styled_line(Page& page, int x1, int y1, int x2, int y2, std::uint8_t c, std
     if (style == kSolid && y1 == y2) {
         hline(page, x1, x2, y1, c);
         bit += std::abs(x2 - x1) + 1;
+        return;
+    }
+    if (style == kSolid && x1 == x2) {
+        vline(page, x1, y1, y2, c);
+        bit += std::abs(y2 - y1) + 1;
         return;
     }
     const int dx = std::abs(x2 - x1);
@@ -58,6 +75,10 @@ void styled_line(Page& page, int x1, int y1, int x2, int y2, std::uint8_t c, std
 
 void pset(Page& page, int x, int y, int colour) {
     if (page.inside(x, y)) page.ref(x, y) = page.clamp(colour);
+}
+
+void row_span(Page& page, int xa, int xb, int y, int colour) {
+    hline(page, xa, xb, y, page.clamp(colour));
 }
 
 void line(Page& page, int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
@@ -93,7 +114,12 @@ void fill_box(Page& page, int x1, int y1, int x2, int y2, int colour) {
         std::memset(&page.ref(0, t), c, std::size_t(b - t + 1) * page.width);
         return;
     }
-    for (int y = t; y <= b; ++y) hline(page, x1, x2, y, c);
+    // Clipped once, then one run a row.
+    const int l = std::max(std::min(x1, x2), 0);
+    const int r = std::min(std::max(x1, x2), page.width - 1);
+    if (l > r) return;
+    const std::size_t n = std::size_t(r - l + 1);
+    for (int y = t; y <= b; ++y) std::memset(&page.ref(l, y), c, n);
 }
 
 namespace {
@@ -130,8 +156,11 @@ void paint(Page& page, int x, int y, int colour, int border) {
     if (px[std::size_t(y) * w + std::size_t(x)] == stop) return;
 
     const std::size_t n = page.px.size();
-    const auto mask_store = std::make_unique_for_overwrite<std::uint8_t[]>(n);
-    std::uint8_t* const mask = mask_store.get();
+    // The mask's memory is kept from one fill to the next: a fresh page-sized block each time
+    // would be mapped, faulted in and unmapped again on every fill.
+    thread_local std::vector<std::uint8_t> mask_store;
+    if (mask_store.size() < n) mask_store.resize(n);
+    std::uint8_t* const mask = mask_store.data();
     for (std::size_t i = 0; i < n; ++i) mask[i] = px[i] == stop ? 1 : 0;
 
     struct Seed {

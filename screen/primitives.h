@@ -13,6 +13,9 @@ constexpr std::uint16_t kSolid = 0xFFFF;
 
 void pset(Page& page, int x, int y, int colour);
 
+// A solid run of row y from xa to xb (either order), clipped to the page.
+void row_span(Page& page, int xa, int xb, int y, int colour);
+
 // Line from (x1,y1) to (x2,y2), both ends included. The 16-bit style repeats from its top
 // bit along the line: a 1 bit draws the pixel, a 0 bit leaves it.
 void line(Page& page, int x1, int y1, int x2, int y2, int colour, std::uint16_t style = kSolid);

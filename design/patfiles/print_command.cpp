@@ -5,6 +5,7 @@
 #include "design/commands.h"
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
+#include "design/patfiles/chart_module.h"
 #include "design/patfiles/module_trap.h"
 #include "design/patfiles/name_taken.h"
 #include "design/patfiles/print_chart.h"
@@ -69,7 +70,7 @@ void PRINTPAT(Program& g) {
     SHOWMSG(g, fit("Printing " + name, "Printing"));
     std::string bytes;
     g.error_flag = 0;
-    if (chart_pdf(g.grid, g.pattern_name, type, threads, chart_date(), bytes))
+    if (chart_pdf_from_module(g.grid, g.pattern_name, type, threads, chart_date(), bytes))
         g.m.write_atomic(name, bytes);
     else
         g.error_flag = 1;

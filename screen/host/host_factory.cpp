@@ -12,6 +12,7 @@
 #include "screen/host/host_headless.h"
 #include "screen/host/host_sdl.h"
 #include "screen/host/script_player.h"
+#include "screen/host/window_module.h"
 
 namespace screen {
 
@@ -89,7 +90,7 @@ std::unique_ptr<Host> make_host_from_environment() {
         if (!mode) refuse("NEEDLEPAD_SCALE", scale, "sharp, integer");
         options.scale = *mode;
     }
-    return make_sdl_host(options);
+    return load_sdl_host(options);  // SDL is loaded only here
 }
 
 }  // namespace screen
