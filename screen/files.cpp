@@ -171,17 +171,28 @@ int FileSystem::close() {
     file_ = nullptr;
     length_ = 0;
     memory_.clear();
+    buffer_.clear();
+    next_ = 0;
     return result == 0 ? err::kOk : err::kDeviceIo;
 }
 
+bool FileSystem::fill() {
+    constexpr std::size_t kChunk = 16384;
+    buffer_.resize(kChunk);
+    buffer_.resize(std::fread(buffer_.data(), 1, kChunk, file_));
+    next_ = 0;
+    return !buffer_.empty();
+}
+
 int FileSystem::peek() {
-    const int c = std::getc(file_);
-    if (c != EOF) std::ungetc(c, file_);
-    return c;
+    if (next_ >= buffer_.size() && !fill()) return EOF;
+    return static_cast<unsigned char>(buffer_[next_]);
 }
 
 int FileSystem::get() {
-    return std::getc(file_);
+    const int c = peek();
+    if (c != EOF) ++next_;
+    return c;
 }
 
 bool FileSystem::skip_separator() {

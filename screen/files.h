@@ -57,6 +57,8 @@ class FileSystem {
     FileSystem& operator=(const FileSystem&) = delete;
 
   private:
+    // Reading goes through a buffer of our own: a character at a time without a call each.
+    bool fill();
     int peek();
     int get();
     // Skips blanks, then a comma or a line end (CR LF, CR or LF); false when none followed.
@@ -65,7 +67,9 @@ class FileSystem {
     std::string folder_;
     std::FILE* file_ = nullptr;
     std::int64_t length_ = 0;
-    std::string memory_;                         // what channel 1 reads when it holds the listing
+    std::string memory_;  // what channel 1 reads when it holds bytes in memory
+    std::string buffer_;  // read ahead from file_
+    std::size_t next_ = 0;
     std::map<std::string, std::string> listed_;  // of the last listing
 };
 
