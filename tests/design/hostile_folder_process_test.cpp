@@ -157,7 +157,7 @@ TEST_F(HostileFolder, FileSizeLimitFailsTheWriteAndKeepsTheDesign) {
                                "key L\nkey Enter\nshot cloth-before.png 1\n"
                                "key S\nkey Backspace\nkey Backspace\nkey Backspace\ntype OLD\n"
                                "key Enter\nkey y\nshot save-error.png\nkey Space\n"
-                               "key R\nshot chart-error.png\nkey Space\n"
+                               "key R\nkey y\nshot chart-error.png\nkey Space\n"
                                "shot cloth-after.png 1\nkey Esc\nkey y\n";
     const auto r = run(folder, script, [] {
         const rlimit limit{32 * 1024, 32 * 1024};
