@@ -1,9 +1,11 @@
 // The process side of the machine: options from the environment and the program entry.
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
 
+#include "screen/environment_check.h"
 #include "screen/machine.h"
 
 namespace screen {
@@ -27,6 +29,15 @@ MachineOptions options_from_environment() {
 }
 
 int run_program(const std::function<void(Machine&)>& program) {
+    // A write past the file size limit then fails with EFBIG, which the file services report
+    // as a failed write, instead of ending the program and losing the design.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::string refused =
+        refused_choice([](std::string_view name) { return variable(std::string(name).c_str()); });
+    if (!refused.empty()) {
+        std::cerr << refused << '\n';
+        return 2;
+    }
     std::unique_ptr<Host> host;
     try {
         host = make_host_from_environment();

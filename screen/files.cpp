@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <random>
 
 #include "screen/errors.h"
 
@@ -37,7 +39,46 @@ bool holds_nul(std::string_view name) {
     return name.find('\0') != std::string_view::npos;
 }
 
+// Opens `path` without waiting on a pipe or a device, and keeps it only when it is a regular
+// file. Returns the descriptor, or -1 with the error number in `error`.
+int open_regular(const std::string& path, int flags, int& error) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = errno == ENOENT || errno == ENOTDIR ? err::kFileNotFound : err::kPathAccess;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = err::kPathAccess;
+        return -1;
+    }
+    // A regular file never makes a read or write wait; stdio gets a plain descriptor.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    error = err::kOk;
+    return fd;
+}
+
 }  // namespace
+
+int create_temporary(const std::string& folder, const std::string& prefix, std::string& path) {
+    static constexpr std::string_view kChars =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::minstd_rand random(
+        static_cast<unsigned>(::getpid()) ^
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = prefix;
+        for (int i = 0; i < 6; ++i) name.push_back(kChars[random() % kChars.size()]);
+        path = folder + "/" + name;
+        // O_EXCL: a name that exists (a link, a pipe, anything) is never opened.
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
 
 bool FileSystem::valid_name(std::string_view name) const {
     return !name.empty() && name.find('/') == std::string_view::npos && !holds_nul(name);
@@ -46,6 +87,13 @@ bool FileSystem::valid_name(std::string_view name) const {
 std::string FileSystem::resolve(std::string_view name) const {
     const std::string plain = folder_ + "/" + std::string(name);
     if (!valid_name(name)) return std::string(name);
+    struct stat st {};
+    if (::lstat(plain.c_str(), &st) == 0) return plain;
+    // The file a listed name stands for, while it is there.
+    if (const auto listed = listed_.find(std::string(name)); listed != listed_.end()) {
+        const std::string path = folder_ + "/" + listed->second;
+        if (::lstat(path.c_str(), &st) == 0) return path;
+    }
     std::error_code ec;
     std::string any_case;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
@@ -68,19 +116,17 @@ int FileSystem::open_read(std::string_view name) {
     } else {
         return err::kFileNotFound;
     }
+    int error = err::kOk;
+    const int fd = open_regular(path, O_RDONLY, error);
+    if (fd < 0) return error;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? err::kFileNotFound : err::kPathAccess;
-    }
-    if (!S_ISREG(st.st_mode)) return err::kPathAccess;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? err::kFileNotFound : err::kPathAccess;
+    ::fstat(fd, &st);
     // The whole file in one buffer: the items are then read without a call per character.
     in_.clear();
     in_.resize(std::size_t(std::max<off_t>(st.st_size, 0)) + 1);
     std::size_t have = 0;
     for (;;) {
-        if (have == in_.size()) in_.resize(in_.size() * 2);  // it grew since stat
+        if (have == in_.size()) in_.resize(in_.size() * 2);  // it grew since fstat
         const ssize_t n = ::read(fd, in_.data() + have, in_.size() - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -102,10 +148,33 @@ int FileSystem::open_read(std::string_view name) {
 int FileSystem::open_write(std::string_view name) {
     close();
     if (!valid_name(name)) return err::kPathAccess;
-    file_ = std::fopen(resolve(name).c_str(), "wb");
-    if (file_ == nullptr) return err::kPathAccess;
+    // Never through a link; emptied only once it is known to be a regular file.
+    int error = err::kOk;
+    const int fd = open_regular(resolve(name), O_WRONLY | O_CREAT | O_NOFOLLOW, error);
+    if (fd < 0) return err::kPathAccess;
+    if (::ftruncate(fd, 0) != 0 || (file_ = ::fdopen(fd, "wb")) == nullptr) {
+        ::close(fd);
+        return err::kPathAccess;
+    }
     length_ = 0;
     return err::kOk;
+}
+
+int FileSystem::open_bytes(std::string bytes) {
+    close();
+    in_ = std::move(bytes);
+    pos_ = 0;
+    reading_ = true;
+    length_ = std::min<std::int64_t>(std::int64_t(in_.size()), INT32_MAX);
+    return err::kOk;
+}
+
+int FileSystem::open_listing() {
+    close();
+    PatternListing listing;
+    if (!pattern_listing(folder_, listing)) return err::kPathAccess;
+    listed_ = std::move(listing.files);
+    return open_bytes(std::move(listing.text));
 }
 
 int FileSystem::close() {
@@ -237,20 +306,22 @@ int FileSystem::remove(std::string_view name) {
 int FileSystem::write_atomic(std::string_view name, std::string_view content) {
     if (!valid_name(name)) return err::kPathAccess;
     const std::string target = resolve(name);
-    std::string temp = folder_ + "/.needlepad-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    std::string temp;
+    const int fd = create_temporary(folder_, ".needlepad-", temp);
     if (fd < 0) return err::kPathAccess;
     auto give_up = [&](int error) {
         ::close(fd);
         ::unlink(temp.c_str());
         return error;
     };
-    // The new file takes the old one's permissions, or the usual ones for a new file.
+    // A replaced file keeps its permissions; a new one has those the umask gave.
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    if (::fchmod(fd, mode) != 0) return give_up(err::kPathAccess);
+    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(fd, old.st_mode & 0777) != 0)
+        return give_up(err::kPathAccess);
     std::size_t done = 0;
     while (done < content.size()) {
+        // Past the file size limit this fails with EFBIG (the signal is ignored).
         const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return give_up(err::kDeviceIo);
@@ -266,7 +337,7 @@ int FileSystem::write_atomic(std::string_view name, std::string_view content) {
         return err::kPathAccess;
     }
     // Make the rename itself durable; a folder that cannot be synced is no failure.
-    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

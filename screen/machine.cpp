@@ -18,13 +18,6 @@ std::string process_getenv(std::string_view name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
-bool same_any_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 // The message an untrapped failure leaves on the text screen.
 std::string failure_message(int error) {
     switch (error) {
@@ -220,6 +213,11 @@ int Machine::open_write(std::string_view name) {
     return error == err::kOk ? error : fail(error);
 }
 
+int Machine::open_listing() {
+    const int error = files_.open_listing();
+    return error == err::kOk ? error : fail(error);
+}
+
 void Machine::close() {
     const int error = files_.close();
     if (error != err::kOk) fail(error);
@@ -263,9 +261,8 @@ int Machine::write_atomic(std::string_view name, std::string_view content) {
     return error == err::kOk ? error : fail(error);
 }
 
-int Machine::shell(std::string_view command) {
-    if (!same_any_case(command, "DIR *.PAT >PATS.DAT")) return fail(err::kIllegalCall);
-    return write_atomic("PATS.DAT", dir_listing(files_.folder()));
+int Machine::shell(std::string_view) {
+    return fail(err::kIllegalCall);
 }
 
 std::string Machine::env(std::string_view name) const {

@@ -86,6 +86,9 @@ public:
     // Files on channel 1; failures go through the error trap.
     int open_read(std::string_view name);
     int open_write(std::string_view name);
+    // The directory listing of the pattern files ("DIR *.PAT"), built in memory and opened
+    // on channel 1; no scratch file is written.
+    int open_listing();
     void close();
     int read_int(int& value);
     int read_string(std::string& value);
@@ -96,8 +99,8 @@ public:
     int remove(std::string_view name);
     int write_atomic(std::string_view name, std::string_view content);
 
-    // Runs a command of the command shell; only the directory listing "DIR *.PAT >PATS.DAT"
-    // exists, produced here without any system shell. Anything else fails.
+    // Runs a command of the command shell. No shell is ever started: every command fails
+    // (the directory listing comes from open_listing instead).
     int shell(std::string_view command);
     // An environment variable, "" if none. COMSPEC falls back to SHELL, then /bin/sh.
     std::string env(std::string_view name) const;

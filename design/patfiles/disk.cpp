@@ -1,5 +1,5 @@
-// The pattern directory: the listing through the command shell, the browser panel in place
-// of the menu panel, and the loading or deletion of the chosen pattern.
+// The pattern directory: the listing of the pattern files, the browser panel in place of the
+// menu panel, and the loading or deletion of the chosen pattern.
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -18,9 +18,8 @@ namespace design {
 
 namespace {
 
-constexpr const char* kScratchFile = "@XXXXXXX.PAT";
+// The listing's line of this name is never a pattern to offer.
 constexpr const char* kScratchName = "@XXXXXXX";
-constexpr const char* kListingFile = "PATS.DAT";
 // Names beyond this many are left out of the browser.
 constexpr std::size_t kMaxNames = 256;
 
@@ -74,16 +73,12 @@ std::string format3(std::size_t v) {
     return buf;
 }
 
-// Lists the pattern files into the listing file and reads their names from it, in the
-// listing's order. False when the listing cannot be opened.
+// Reads the names of the pattern files from the directory listing, in the listing's order.
+// The listing is made in memory: no scratch file or listing file is ever written, so no
+// file of the folder can be touched by it. False when the listing cannot be made.
 bool list_patterns(Program& g, std::vector<std::string>& names) {
-    // The empty scratch pattern makes sure the listing has a file line.
-    g.m.open_write(kScratchFile);
-    g.m.close();
-    g.m.shell("DIR *.PAT >PATS.DAT");
-    g.m.remove(kScratchFile);
     g.error_flag = 0;
-    g.m.open_read(kListingFile);
+    g.m.open_listing();
     if (g.error_flag != 0) return false;
     std::string line;
     for (int i = 0; i < 4; ++i) g.m.read_line(line);
@@ -95,7 +90,6 @@ bool list_patterns(Program& g, std::vector<std::string>& names) {
         if (names.size() < kMaxNames) names.push_back(name);
     }
     g.m.close();
-    g.m.remove(kListingFile);
     return true;
 }
 

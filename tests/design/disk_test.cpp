@@ -81,19 +81,77 @@ TEST(Disk, NoPatternsSaysSoInEachMode) {
 }
 
 TEST(Disk, ListingThatCannotBeReadSaysSo) {
+    // The folder is gone from under the program: it cannot be listed.
     Directory waiting(kThree, "");
-    std::filesystem::create_directory(waiting.s.folder() / "PATS.DAT");
+    std::filesystem::remove_all(waiting.s.folder());
     EXPECT_EQ(waiting.disk(0), 3);
     EXPECT_TRUE(MessageShows(waiting.s, "Error getting disk directory"));
 
+    // The tone log went with the folder, so the beep cannot be counted here.
     Directory d(kThree, "key Space\n");
-    std::filesystem::create_directory(d.s.folder() / "PATS.DAT");
+    std::filesystem::remove_all(d.s.folder());
     EXPECT_EQ(d.disk(0), -1);
-    EXPECT_EQ(d.beeps(), 1);
     EXPECT_TRUE(d.message_at_rest());
     EXPECT_TRUE(d.panel_back());
-    EXPECT_FALSE(std::filesystem::exists(d.s.folder() / "@XXXXXXX.PAT"));
+    EXPECT_FALSE(std::filesystem::exists(d.s.folder())) << "nothing was created";
     EXPECT_TRUE(d.s.m().armed()) << "the main module's trap is back";
+}
+
+// The listing is made in memory: files of the names the command shell's listing once used
+// are neither read nor written nor deleted, whatever they are.
+TEST(Disk, FilesNamedLikeTheOldScratchFilesAreLeftAlone) {
+    Directory d(kThree, "key Enter\n");
+    std::filesystem::create_directory(d.s.folder() / "PATS.DAT");
+    write_file(d.s.folder() / "PATS.DAT" / "inside", "kept");
+    write_file(d.s.folder() / "@XXXXXXX.PAT", "1,1,1,1\r\n\"%%\"\r\n");
+    EXPECT_EQ(d.disk(0), -1);
+    EXPECT_EQ(d.s.g().grid.at(1, 1), 1) << "ASTER, the first name, was loaded";
+    EXPECT_EQ(folder_names(d.s.folder()),
+              (std::vector<std::string>{"@XXXXXXX.PAT", "ASTER.PAT", "LILY.PAT", "PATS.DAT",
+                                        "ROSE.PAT"}));
+    EXPECT_EQ(read_file(d.s.folder() / "PATS.DAT" / "inside"), "kept");
+    EXPECT_EQ(read_file(d.s.folder() / "@XXXXXXX.PAT"), "1,1,1,1\r\n\"%%\"\r\n");
+}
+
+// Names the listing cannot show as they are get a short name that opens the same file: a
+// control character in the name, or names that differ only in case.
+TEST(Disk, NamesTheListingCannotShowStillOpenTheirFile) {
+    struct Case {
+        const char* keys;
+        const char* shown;  // the CURRENT name when the file is chosen
+        int column;         // the loaded file's stitch
+    };
+    const Case cases[] = {
+        {"", "A_B~1", 1},                              // "A\nB.PAT"
+        {"key Down\n", "ROSE", 2},                     // "ROSE.PAT" keeps its name
+        {"key Down\nkey Down\n", "ROSE~1", 3},         // "rose.pat"
+        {"key Down\nkey Down\nkey Down\n", "_~1", 4},  // "\r.pat"
+    };
+    const std::vector<std::pair<std::string, std::string>> files = {{"A\nB.PAT", one_stitch(1, 1)},
+                                                                    {"ROSE.PAT", one_stitch(2, 2)},
+                                                                    {"rose.pat", one_stitch(3, 3)},
+                                                                    {"\r.pat", one_stitch(4, 4)}};
+    for (const Case& tc : cases) {
+        Directory browsing(files, tc.keys);
+        EXPECT_EQ(browsing.disk(0), 3) << tc.shown;
+        std::string shown = tc.shown;
+        shown.resize(8, ' ');
+        EXPECT_TRUE(TextShows(browsing.s, 11, 70, shown, 12)) << tc.shown;
+        EXPECT_TRUE(TextShows(browsing.s, 6, 62, "  4 on File", 12)) << tc.shown;
+
+        Directory d(files, std::string(tc.keys) + "key Enter\n");
+        EXPECT_EQ(d.disk(0), -1) << tc.shown;
+        EXPECT_EQ(d.s.g().grid.at(tc.column, 1), tc.column) << tc.shown;
+        EXPECT_EQ(d.s.g().pattern_name, std::string(tc.shown) + ".PAT");
+        int stitched = 0;
+        for (int c = 1; c <= kColumns; ++c) stitched += d.s.g().grid.at(c, 1) != kEmpty;
+        EXPECT_EQ(stitched, 1) << tc.shown;
+    }
+    // Deleting a short-named pattern deletes that file and no other.
+    Directory del({{"A\nB.PAT", one_stitch(1, 1)}, {"A_B.PAT", one_stitch(2, 2)}},
+                  "key Down\nkey Enter\nkey y\n");
+    EXPECT_EQ(del.disk(1), -1);
+    EXPECT_EQ(folder_names(del.s.folder()), std::vector<std::string>{"A_B.PAT"});
 }
 
 TEST(Disk, BrowserPanelInEachMode) {

@@ -2,6 +2,9 @@
 #include <sys/time.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 #include <sstream>
 #include <string>
@@ -119,6 +122,47 @@ TEST(DirListingTest, FolderWithoutPatternsGivesOnlyHeadingsAndTotals) {
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[4].rfind("        0 File(s)", 0), 0u) << lines[4];
     EXPECT_TRUE(names_taken(lines).empty());
+}
+
+// A folder name with line breaks cannot add lines to the listing: its control characters
+// show as '_' in the heading.
+TEST(DirListingTest, ControlCharactersOfTheFolderNameShowAsPlaceholders) {
+    TempFolder dir;
+    const std::filesystem::path folder = dir.path / "a\nb\r\nFAKE     PAT 1\t2";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "ONE.PAT") << "x";
+    const std::vector<std::string> lines = lines_of(dir_listing(folder.string()));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[2], " Directory of C:\\A_B__FAKE     PAT 1_2");
+    EXPECT_EQ(names_taken(lines), (std::vector<std::string>{"ONE"}));
+}
+
+// A pattern file whose name the listing cannot show as it is gets a short name, and the
+// listing says which file each listed name stands for.
+TEST(DirListingTest, NamesThatCannotBeShownGetShortNames) {
+    TempFolder dir;
+    for (const char* name : {"A\nB.PAT", "a_b~1.pat", "rose.pat", "ROSE.PAT", "Rose.Pat",
+                             "\x7f.PAT", "LONG\tNAME.PAT"})
+        dir.put(name, "x");
+    PatternListing listing;
+    ASSERT_TRUE(pattern_listing(dir.str(), listing));
+    const std::vector<std::string> lines = lines_of(listing.text);
+    EXPECT_EQ(names_taken(lines),
+              (std::vector<std::string>{"A_B~1", "A_B~2", "ROSE", "ROSE~1", "ROSE~2", "_~1"}));
+    const std::map<std::string, std::string> files = {
+        {"A_B~1.PAT", "a_b~1.pat"}, {"A_B~2.PAT", "A\nB.PAT"},  {"ROSE.PAT", "ROSE.PAT"},
+        {"ROSE~1.PAT", "Rose.Pat"}, {"ROSE~2.PAT", "rose.pat"}, {"_~1.PAT", "\x7f.PAT"}};
+    EXPECT_EQ(listing.files, files);
+    for (const std::string& line : lines)
+        for (char c : line) EXPECT_FALSE(static_cast<unsigned char>(c) < 32) << line;
+}
+
+TEST(DirListingTest, AFolderThatCannotBeReadGivesNoListing) {
+    TempFolder dir;
+    PatternListing listing;
+    EXPECT_FALSE(pattern_listing(dir.at("missing"), listing));
+    dir.put("file", "x");
+    EXPECT_FALSE(pattern_listing(dir.at("file"), listing));
 }
 
 }  // namespace

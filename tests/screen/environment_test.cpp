@@ -149,5 +149,59 @@ TEST(EnvironmentTest, RunProgramWithoutAHost) {
     EXPECT_FALSE(err.empty());
 }
 
+// An unknown value of a variable that chooses the host, the mouse or the adapter ends the run
+// before anything starts: one line naming the variable, the value and the allowed values, and
+// status 2. Unset or empty variables take their defaults.
+TEST(EnvironmentTest, UnknownChoicesAreRefused) {
+    struct Case {
+        const char* variable;
+        std::string value;
+        std::string line;  // on standard error; empty: the value is taken
+    };
+    const Case cases[] = {
+        {"NEEDLEPAD_ADAPTER", "herc",
+         "needlepad: unknown NEEDLEPAD_ADAPTER value \"herc\" (allowed: vga, ega, ega-mono, "
+         "cga, hercules, mda, none)"},
+        {"NEEDLEPAD_ADAPTER", "VGA",
+         "needlepad: unknown NEEDLEPAD_ADAPTER value \"VGA\" (allowed: vga, ega, ega-mono, cga, "
+         "hercules, mda, none)"},
+        {"NEEDLEPAD_HOST", "window",
+         "needlepad: unknown NEEDLEPAD_HOST value \"window\" (allowed: sdl, headless)"},
+        {"NEEDLEPAD_MOUSE", "no\nmouse",
+         "needlepad: unknown NEEDLEPAD_MOUSE value \"no\\x0Amouse\" (allowed: present, none)"},
+        {"NEEDLEPAD_MOUSE", "none", ""},
+        {"NEEDLEPAD_ADAPTER", "", ""},
+        {"NEEDLEPAD_ADAPTER", "ega-mono", ""},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        dir.put("script.txt", "");
+        std::map<std::string, std::optional<std::string>> values = {
+            {"NEEDLEPAD_HOST", "headless"},
+            {"NEEDLEPAD_SCRIPT", dir.at("script.txt")},
+            {"NEEDLEPAD_ADAPTER", std::nullopt},
+            {"NEEDLEPAD_MOUSE", std::nullopt}};
+        values[c.variable] = c.value;
+        EnvironmentGuard guard(values);
+        bool ran = false;
+        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
+        const int status = run_program([&](Machine&) { ran = true; });
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        if (c.line.empty()) {
+            EXPECT_EQ(status, 0) << c.value;
+            EXPECT_TRUE(ran) << c.value;
+            EXPECT_EQ(err, "") << c.value;
+            continue;
+        }
+        EXPECT_EQ(status, 2) << c.value;
+        EXPECT_FALSE(ran) << c.value;
+        EXPECT_EQ(err, c.line + "\n");
+        EXPECT_EQ(out, "") << c.value;
+        EXPECT_EQ(dir.listing(), "script.txt ");
+    }
+}
+
 }  // namespace
 }  // namespace screen

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <string>
@@ -358,6 +359,73 @@ TEST(FileSystemTest, FailedWriteAtomicKeepsTheOldFile) {
     EXPECT_EQ(error, err::kDeviceIo);
     EXPECT_EQ(dir.get("KEEP.PAT"), "the old pattern");
     EXPECT_EQ(dir.listing(), "KEEP.PAT ");
+}
+
+// Files are opened without waiting on a pipe and written without following a link: a planted
+// link or pipe makes the open fail, and whatever lies outside the folder stays as it was.
+TEST(FileSystemTest, LinksAndPipesAreNeverFollowedOrWaitedOn) {
+    TempFolder dir, outside;
+    outside.put("precious", "outside data");
+    std::filesystem::create_symlink(outside.at("precious"), dir.path / "LINK.PAT");
+    ASSERT_EQ(::mkfifo(dir.at("PIPE.PAT").c_str(), 0600), 0);
+    FileSystem fs(dir.str());
+    EXPECT_EQ(fs.open_write("LINK.PAT"), err::kPathAccess);
+    EXPECT_EQ(fs.open_write("PIPE.PAT"), err::kPathAccess);
+    EXPECT_EQ(fs.open_read("PIPE.PAT"), err::kPathAccess);
+    EXPECT_FALSE(fs.is_open());
+    EXPECT_EQ(outside.get("precious"), "outside data");
+    // Replacing a linked name replaces the link, not the file it points at.
+    EXPECT_EQ(fs.write_atomic("LINK.PAT", "new"), err::kOk);
+    EXPECT_EQ(outside.get("precious"), "outside data");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.path / "LINK.PAT"));
+    EXPECT_EQ(dir.get("LINK.PAT"), "new");
+    EXPECT_EQ(dir.listing(), "LINK.PAT PIPE.PAT ");
+}
+
+// A new file gets what the umask allows; a replaced file keeps its own permissions.
+TEST(FileSystemTest, NewFilesFollowTheUmask) {
+    struct Case {
+        mode_t umask;
+        mode_t created;
+    };
+    for (const Case c : {Case{077, 0600}, Case{022, 0644}, Case{027, 0640}}) {
+        TempFolder dir;
+        dir.put("OLD.PAT", "old");
+        ASSERT_EQ(::chmod(dir.at("OLD.PAT").c_str(), 0604), 0);
+        FileSystem fs(dir.str());
+        const mode_t saved = ::umask(c.umask);
+        const int made = fs.write_atomic("NEW.PAT", "new");
+        const int replaced = fs.write_atomic("OLD.PAT", "newer");
+        ::umask(saved);
+        ASSERT_EQ(made, err::kOk);
+        ASSERT_EQ(replaced, err::kOk);
+        struct stat st {};
+        ASSERT_EQ(::stat(dir.at("NEW.PAT").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.created) << std::oct << c.umask;
+        ASSERT_EQ(::stat(dir.at("OLD.PAT").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0604u) << std::oct << c.umask;
+        EXPECT_EQ(dir.listing(), "NEW.PAT OLD.PAT ");
+    }
+}
+
+TEST(FileSystemTest, BytesInMemoryReadAsAFile) {
+    TempFolder dir;
+    FileSystem fs(dir.str());
+    ASSERT_EQ(fs.open_bytes("1,2\r\n\"ab\"\r\n"), err::kOk);
+    EXPECT_EQ(fs.length(), 11);
+    int a = 0, b = 0;
+    std::string item;
+    EXPECT_EQ(fs.read_int(a), err::kOk);
+    EXPECT_EQ(fs.read_int(b), err::kOk);
+    EXPECT_EQ(fs.read_string(item), err::kOk);
+    EXPECT_EQ(a * 10 + b, 12);
+    EXPECT_EQ(item, "ab");
+    EXPECT_TRUE(fs.eof());
+    EXPECT_EQ(fs.close(), err::kOk);
+    ASSERT_EQ(fs.open_bytes(""), err::kOk);
+    EXPECT_EQ(fs.length(), 0);
+    EXPECT_EQ(fs.read_int(a), err::kInputPastEnd);
+    EXPECT_EQ(dir.listing(), "");
 }
 
 }  // namespace

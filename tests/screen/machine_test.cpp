@@ -121,25 +121,26 @@ TEST(MachineTest, EndCarriesTheStatus) {
     }
 }
 
-TEST(MachineTest, ShellWritesTheListingAndNothingElseRuns) {
+TEST(MachineTest, NoShellRunsAndTheListingIsReadFromMemory) {
     TempFolder dir;
     dir.put("flower.pat", "x");
     dir.put("ROSE.PAT", "y");
+    // The user's own files of the old scratch names are neither read nor changed.
+    dir.put("PATS.DAT", "mine\r\n");
+    dir.put("@XXXXXXX.PAT", "also mine");
     FakeHost host;
     Machine m(host, options_in(dir));
     std::vector<int> flag;
     m.arm([&](int error) { flag.push_back(error); });
-    for (const char* other : {"DIR *.PAT > PATS.DAT", "DIR *.PAT", "echo hi >PATS.DAT",
-                              "DIR *.PAT >PATS.DAT & rm -rf /", ""}) {
-        EXPECT_EQ(m.shell(other), 5) << other;
+    for (const char* command : {"DIR *.PAT >PATS.DAT", "dir *.pat >pats.dat", "DIR *.PAT",
+                                "echo hi >PATS.DAT", "DIR *.PAT >PATS.DAT & rm -rf /", ""}) {
+        EXPECT_EQ(m.shell(command), 5) << command;
     }
-    EXPECT_EQ(flag.size(), 5u);
-    EXPECT_FALSE(dir.has("PATS.DAT"));
+    EXPECT_EQ(flag.size(), 6u);
 
-    EXPECT_EQ(m.shell("dir *.pat >pats.dat"), 0);
-    EXPECT_EQ(dir.get("PATS.DAT"), dir_listing(dir.str()));
-    // Read back as the pattern listing is read: four lines skipped, then the names.
-    ASSERT_EQ(m.open_read("PATS.DAT"), 0);
+    ASSERT_EQ(m.open_listing(), 0);
+    EXPECT_EQ(m.length(), std::int64_t(dir_listing(dir.str()).size()));
+    // Read as the pattern listing is read: four lines skipped, then the names.
     std::string line;
     for (int i = 0; i < 4; ++i) ASSERT_EQ(m.read_line(line), 0);
     std::vector<std::string> heads;
@@ -148,10 +149,11 @@ TEST(MachineTest, ShellWritesTheListingAndNothingElseRuns) {
         heads.push_back(line.substr(0, 8));
     }
     m.close();
-    ASSERT_GE(heads.size(), 2u);
-    EXPECT_EQ(heads[0], "FLOWER  ");
-    EXPECT_EQ(heads[1], "ROSE    ");
-    EXPECT_EQ(flag.size(), 5u);
+    EXPECT_EQ(heads, (std::vector<std::string>{"@XXXXXXX", "FLOWER  ", "ROSE    ", "        "}));
+    EXPECT_EQ(flag.size(), 6u);
+    EXPECT_EQ(dir.listing(), "@XXXXXXX.PAT PATS.DAT ROSE.PAT flower.pat ");
+    EXPECT_EQ(dir.get("PATS.DAT"), "mine\r\n");
+    EXPECT_EQ(dir.get("@XXXXXXX.PAT"), "also mine");
 }
 
 TEST(MachineTest, CommandShellFallsBackToShellThenBinSh) {

@@ -24,7 +24,8 @@ std::string slurp(const std::filesystem::path& p) {
 }  // namespace
 
 ProcessResult run_process(const std::filesystem::path& program, const std::filesystem::path& folder,
-                          std::map<std::string, std::string> env, const std::string& script) {
+                          std::map<std::string, std::string> env, const std::string& script,
+                          const std::function<void()>& in_child) {
     if (!script.empty()) {
         std::ofstream(folder / "script.txt") << script;
         env["NEEDLEPAD_HOST"] = "headless";
@@ -49,6 +50,7 @@ ProcessResult run_process(const std::filesystem::path& program, const std::files
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        if (in_child) in_child();
         char* argv[] = {const_cast<char*>(prog.c_str()), nullptr};
         execve(prog.c_str(), argv, envp.data());
         _exit(127);

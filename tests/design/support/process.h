@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -18,8 +19,10 @@ struct ProcessResult {
 std::filesystem::path built_program(const std::string& name);
 
 // Runs `program` in `folder` with exactly `env` (plus PATH); when `script` is not empty it
-// is written to the folder and the headless host is selected.
+// is written to the folder and the headless host is selected. `in_child` runs in the new
+// process just before the program starts (to set a limit or the umask).
 ProcessResult run_process(const std::filesystem::path& program, const std::filesystem::path& folder,
-                          std::map<std::string, std::string> env, const std::string& script);
+                          std::map<std::string, std::string> env, const std::string& script,
+                          const std::function<void()>& in_child = {});
 
 }  // namespace testing_support
