@@ -212,7 +212,7 @@ void MOVEVIEW(Program& g, int p, int q, int r, int s) {
 // but the first and last, which have no black centres.
 bool draw_view_by_rows(Program& g) {
     const profiles::Profile& p = g.p;
-    if (p.uses_symbols() || p.cell_w > p.pitch_x - 2 || p.cell_h > p.pitch_y - 2 || p.cell_w < 4 ||
+    if (p.uses_symbols || p.cell_w > p.pitch_x - 2 || p.cell_h > p.pitch_y - 2 || p.cell_w < 4 ||
         p.cell_h < 2)
         return false;
     screen::Page& page = g.m.display().active_page();

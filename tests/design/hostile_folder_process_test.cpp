@@ -3,6 +3,8 @@
 // mistyped environment values. Each run must leave the old files and everything outside the
 // folder as they were, keep the design, and say what went wrong.
 #include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -21,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::built_program;
-using testing_support::make_temp_folder;
 using testing_support::MessageShows;
 using testing_support::run_process;
 using testing_support::shot_at;
@@ -72,7 +73,7 @@ const std::string kOldPattern = "3,3,2,2\r\n\"%/\"\r\n";  // one stitch of colou
 class HostileFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = make_temp_folder("hostile");
+        root = temp.path;
         folder = root / "work";
         outside = root / "outside";
         fs::create_directories(folder);
@@ -101,6 +102,7 @@ class HostileFolder : public ::testing::Test {
         return run(plain, script);
     }
 
+    TempFolder temp;
     fs::path root, folder, outside;
 };
 

@@ -2,6 +2,8 @@
 // Ctrl+Z, Ctrl+Y and dragging, on every build.
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -38,7 +40,8 @@ class UndoHelp : public ::testing::TestWithParam<Build> {};
 
 TEST_P(UndoHelp, QuestionMarkShowsTheOwnPageAndTheAddedRowOnly) {
     const Build& b = GetParam();
-    const auto folder = testing_support::make_temp_folder("help");
+    const TempFolder temp;
+    const auto folder = temp.path;
     const auto shot_path = folder / "help.png";
     {
         Session s(std::string(testing_support::kSkipTitle) + "key ?\nshot " + shot_path.string() +

@@ -2,6 +2,8 @@
 // and stitching by dragging the pointer with the pen down (press, moves, release).
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -30,7 +32,8 @@ struct ProcessBuild {
 class UndoTitle : public ::testing::TestWithParam<ProcessBuild> {};
 
 TEST_P(UndoTitle, TheLogHasOneLinePerChangeOfNameOrSavedState) {
-    const auto folder = testing_support::make_temp_folder("title");
+    const TempFolder temp;
+    const auto folder = temp.path;
     std::filesystem::copy_file(std::string(NEEDLEPAD_SOURCE_DIR) + "/data/LOGO.HQW",
                                folder / "LOGO.HQW");
     const std::string script = std::string(kSkipTitle) +
