@@ -1,0 +1,350 @@
+// The JavaScript half of the browser host (screen/host/host_web.cpp): the canvas, the input
+// queue, tones with Web Audio and the working folder in IndexedDB. One instance of the
+// program has one copy of this state; the page (index.html) starts a new instance for each
+// run and stops the old one with Module.npStop().
+//
+// Module options the page passes in:
+//   canvas       the 4:3 canvas that shows the picture and takes the keyboard and mouse
+//   npEnv        environment variables for the program (NEEDLEPAD_BUILD, NEEDLEPAD_ADAPTER...)
+//   npLogo       a promise of LOGO.HQW's bytes, copied into the folder when it is missing
+//   npEnded      called with the exit status when the program ends
+//   npShot       called with (name, width, height, rgba) for a script's shot lines
+mergeInto(LibraryManager.library, {
+  $NP__deps: ['$FS', '$IDBFS', '$ENV', '$Asyncify'],
+  $NP__postset: 'addOnPreRun(function() { NP.start(); });',
+  $NP: {
+    folder: '/pad',
+    queue: [],           // input events not yet taken by the program
+    resume: null,        // wakes the program waiting in np_yield
+    stopped: false,
+    syncing: false,      // a write of the folder to IndexedDB is under way
+    syncAgain: false,    // the folder changed again while it was being written
+    syncWaiters: [],
+    audio: null,
+    gain: null,
+    audioEnd: 0,         // when the last queued tone ends (AudioContext time)
+    tones: [],           // every tone played: [frequency, ticks]
+    source: null,        // the picture at the mode's size
+    middle: null,        // the picture scaled up by whole numbers
+    frames: 0,
+    firstIdleMs: -1,     // when the program first waited for input (page time)
+    listeners: [],
+
+    start: function() {
+      NP.channel = new MessageChannel();
+      NP.channel.port1.onmessage = function() { NP.wake(); };
+      var env = Module['npEnv'] || {};
+      for (var name in env) ENV[name] = env[name];
+      // The command shell the program checks for at start-up.
+      FS.writeFile('/COMMAND.COM', '');
+      ENV['COMSPEC'] = '/COMMAND.COM';
+      NP.mountFolder();
+      NP.listen();
+      Module['npStop'] = NP.stop;
+      Module['npTones'] = NP.tones;
+      Module['npPicture'] = NP.picture;
+      Module['npStats'] = function() {
+        return { frames: NP.frames, firstIdleMs: NP.firstIdleMs };
+      };
+      Module['npSync'] = NP.requestSync;
+      Module['npSynced'] = function() {
+        return new Promise(function(done) {
+          if (!NP.syncing) done(); else NP.syncWaiters.push(done);
+        });
+      };
+    },
+
+    // The working folder: IndexedDB through IDBFS. Every file closed after writing, every
+    // rename and every removal starts a write of the folder to the database at once.
+    mountFolder: function() {
+      FS.mkdir(NP.folder);
+      FS.mount(IDBFS, {}, NP.folder);
+      FS.chdir(NP.folder);
+      var close = FS.close, rename = FS.rename, unlink = FS.unlink;
+      var inFolder = function(path) { return String(path).indexOf(NP.folder + '/') === 0; };
+      FS.close = function(stream) {
+        var wrote = stream && (stream.flags & 3) !== 0 && inFolder(stream.path);
+        var result = close.apply(this, arguments);
+        if (wrote) NP.requestSync();
+        return result;
+      };
+      FS.rename = function(from, to) {
+        var result = rename.apply(this, arguments);
+        if (inFolder(FS.lookupPath(to).path)) NP.requestSync();
+        return result;
+      };
+      FS.unlink = function(path) {
+        var full = FS.lookupPath(path).path;
+        var result = unlink.apply(this, arguments);
+        if (inFolder(full)) NP.requestSync();
+        return result;
+      };
+      addRunDependency('np-folder');
+      FS.syncfs(true, function(error) {
+        if (error) err('needlepad: the stored folder could not be read: ' + error);
+        Promise.resolve(Module['npLogo']).then(function(logo) {
+          var names = FS.readdir(NP.folder).map(function(n) { return n.toUpperCase(); });
+          if (logo && names.indexOf('LOGO.HQW') < 0)
+            FS.writeFile(NP.folder + '/LOGO.HQW', new Uint8Array(logo));
+          removeRunDependency('np-folder');
+        });
+      });
+    },
+
+    requestSync: function() {
+      if (NP.syncing) {
+        NP.syncAgain = true;
+        return;
+      }
+      NP.syncing = true;
+      FS.syncfs(false, function(error) {
+        if (error) err('needlepad: the folder could not be stored: ' + error);
+        NP.syncing = false;
+        if (NP.syncAgain) {
+          NP.syncAgain = false;
+          NP.requestSync();
+          return;
+        }
+        var waiters = NP.syncWaiters;
+        NP.syncWaiters = [];
+        waiters.forEach(function(f) { f(); });
+      });
+    },
+
+    wake: function() {
+      var resume = NP.resume;
+      NP.resume = null;
+      if (NP.timer) clearTimeout(NP.timer);
+      NP.timer = 0;
+      if (resume && !NP.stopped) resume();
+    },
+
+    push: function(event) {
+      NP.queue.push(event);
+      if (NP.resume && NP.timer) NP.wake();
+    },
+
+    // What the window does with keys: the numeric pad's eight movement keys always move,
+    // Ctrl+letter gives codes 1 to 26, everything else by the name the script uses.
+    keyName: function(e) {
+      if (e.altKey || e.metaKey) return null;
+      var pad = { Numpad7: 'Home', Numpad8: 'Up', Numpad9: 'PgUp', Numpad4: 'Left',
+                  Numpad6: 'Right', Numpad1: 'End', Numpad2: 'Down', Numpad3: 'PgDn' };
+      if (pad[e.code]) return pad[e.code];
+      if (e.code === 'Numpad5' && e.key !== '5') return null;
+      if (e.ctrlKey) return /^[a-zA-Z]$/.test(e.key) ? 'Ctrl+' + e.key.toUpperCase() : null;
+      var named = { Enter: 'Enter', Escape: 'Esc', Backspace: 'Backspace', Tab: 'Tab',
+                    ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right',
+                    Home: 'Home', End: 'End', PageUp: 'PgUp', PageDown: 'PgDn',
+                    Insert: 'Ins', Delete: 'Del', ' ': 'Space' };
+      if (named[e.key]) return named[e.key];
+      if (/^F([1-9]|10)$/.test(e.key)) return e.key;
+      if (e.key.length === 1 && e.key >= ' ' && e.key <= '~') return e.key;
+      return null;
+    },
+
+    listen: function() {
+      var canvas = Module['canvas'];
+      if (!canvas) return;
+      var on = function(target, type, handler) {
+        target.addEventListener(type, handler);
+        NP.listeners.push([target, type, handler]);
+      };
+      var where = function(e) {
+        var r = canvas.getBoundingClientRect();
+        var fx = (e.clientX - r.left) / Math.max(r.width, 1);
+        var fy = (e.clientY - r.top) / Math.max(r.height, 1);
+        return [Math.floor(Math.min(Math.max(fx, 0), 1) * 65535),
+                Math.floor(Math.min(Math.max(fy, 0), 1) * 65535)];
+      };
+      on(canvas, 'keydown', function(e) {
+        NP.gesture();
+        if (e.altKey && e.key === 'Enter') {
+          if (document.fullscreenElement) document.exitFullscreen();
+          else if (canvas.requestFullscreen) canvas.requestFullscreen();
+          e.preventDefault();
+          return;
+        }
+        var name = NP.keyName(e);
+        if (name === null) return;
+        e.preventDefault();
+        NP.push({ kind: 1, name: name });
+      });
+      on(canvas, 'mousemove', function(e) {
+        var p = where(e);
+        NP.push({ kind: 2, x: p[0], y: p[1], button: 0 });
+      });
+      on(canvas, 'mousedown', function(e) {
+        NP.gesture();
+        canvas.focus();
+        var p = where(e);
+        var button = [0, 2, 1][e.button];
+        if (button === undefined) return;
+        e.preventDefault();
+        NP.push({ kind: 3, x: p[0], y: p[1], button: button });
+      });
+      on(window, 'mouseup', function(e) {
+        var p = where(e);
+        var button = [0, 2, 1][e.button];
+        if (button === undefined) return;
+        NP.push({ kind: 4, x: p[0], y: p[1], button: button });
+      });
+      on(canvas, 'contextmenu', function(e) { e.preventDefault(); });
+      if (window.ResizeObserver) {
+        NP.resize = new ResizeObserver(function() { NP.present(); });
+        NP.resize.observe(canvas);
+      }
+      canvas.focus();
+    },
+
+    stop: function() {
+      NP.stopped = true;
+      NP.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
+      NP.listeners = [];
+      if (NP.resize) NP.resize.disconnect();
+      if (NP.audio) NP.audio.close();
+      NP.audio = null;
+    },
+
+    // Web Audio may start only after the person has pressed a key or clicked.
+    gesture: function() {
+      if (NP.audio || NP.stopped) return;
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      NP.audio = new Context();
+      NP.gain = NP.audio.createGain();
+      NP.gain.gain.value = 0.08;
+      NP.gain.connect(NP.audio.destination);
+      NP.audioEnd = 0;
+    },
+
+    // The source picture scaled up by the largest whole factors that fit, then smoothly to
+    // the canvas: sharp pixels without uneven rows.
+    present: function() {
+      var canvas = Module['canvas'];
+      if (!canvas || !NP.source) return;
+      var rect = canvas.getBoundingClientRect();
+      var ratio = window.devicePixelRatio || 1;
+      var W = Math.max(1, Math.round(rect.width * ratio));
+      var H = Math.max(1, Math.round(rect.height * ratio));
+      if (canvas.width !== W || canvas.height !== H) {
+        canvas.width = W;
+        canvas.height = H;
+      }
+      var w = NP.source.width, h = NP.source.height;
+      var kx = Math.max(1, Math.floor(W / w)), ky = Math.max(1, Math.floor(H / h));
+      if (!NP.middle) NP.middle = document.createElement('canvas');
+      var middle = NP.middle;
+      if (middle.width !== w * kx || middle.height !== h * ky) {
+        middle.width = w * kx;
+        middle.height = h * ky;
+      }
+      var m = middle.getContext('2d');
+      m.imageSmoothingEnabled = false;
+      m.drawImage(NP.source, 0, 0, w * kx, h * ky);
+      var c = canvas.getContext('2d');
+      c.imageSmoothingEnabled = true;
+      c.imageSmoothingQuality = 'high';
+      c.drawImage(middle, 0, 0, W, H);
+    },
+
+    picture: function() {
+      if (!NP.source) return null;
+      var image = NP.source.getContext('2d').getImageData(0, 0, NP.source.width,
+                                                          NP.source.height);
+      return { width: image.width, height: image.height, data: Array.from(image.data) };
+    },
+
+    rgba: function(rgb, w, h) {
+      var image = new ImageData(w, h);
+      var d = image.data;
+      for (var i = 0, j = rgb, n = w * h * 4; i < n; i += 4, j += 3) {
+        d[i] = HEAPU8[j];
+        d[i + 1] = HEAPU8[j + 1];
+        d[i + 2] = HEAPU8[j + 2];
+        d[i + 3] = 255;
+      }
+      return image;
+    },
+  },
+
+  np_show__deps: ['$NP'],
+  np_show: function(rgb, w, h) {
+    if (NP.stopped) return;
+    if (!NP.source) NP.source = document.createElement('canvas');
+    if (NP.source.width !== w || NP.source.height !== h) {
+      NP.source.width = w;
+      NP.source.height = h;
+    }
+    NP.source.getContext('2d').putImageData(NP.rgba(rgb, w, h), 0, 0);
+    NP.frames++;
+    NP.present();
+  },
+
+  np_shot__deps: ['$NP'],
+  np_shot: function(name, rgb, w, h) {
+    var image = NP.rgba(rgb, w, h);
+    if (Module['npShot']) Module['npShot'](UTF8ToString(name), w, h, image.data);
+  },
+
+  np_next_event__deps: ['$NP'],
+  np_next_event: function(out, name, size) {
+    var e = NP.queue.shift();
+    if (!e) return 0;
+    HEAP32[out >> 2] = e.kind;
+    HEAP32[(out >> 2) + 1] = e.x || 0;
+    HEAP32[(out >> 2) + 2] = e.y || 0;
+    HEAP32[(out >> 2) + 3] = e.button || 0;
+    if (e.kind === 1) stringToUTF8(e.name, name, size);
+    return e.kind;
+  },
+
+  np_yield__deps: ['$NP'],
+  np_yield: function(idle) {
+    if (idle > 0 && NP.firstIdleMs < 0) NP.firstIdleMs = performance.now();
+    return Asyncify.handleSleep(function(resume) {
+      if (NP.stopped) return;  // a stopped program is never resumed
+      if (NP.syncing) {
+        // The folder is being stored: go on once it is.
+        NP.syncWaiters.push(function() { if (!NP.stopped) resume(); });
+        return;
+      }
+      NP.resume = resume;
+      if (idle > 0 && NP.queue.length === 0) NP.timer = setTimeout(NP.wake, idle);
+      else NP.channel.port2.postMessage(0);
+    });
+  },
+
+  np_storage_busy__deps: ['$NP'],
+  np_storage_busy: function() {
+    return NP.syncing ? 1 : 0;
+  },
+
+  np_tone__deps: ['$NP'],
+  np_tone: function(frequency, ticks) {
+    NP.tones.push([frequency, ticks]);
+    var ctx = NP.audio;
+    if (!ctx || ticks <= 0) return;
+    var seconds = ticks * 65536 / 1193180;
+    var start = Math.max(ctx.currentTime, NP.audioEnd);
+    NP.audioEnd = start + seconds;
+    // Frequencies outside hearing are played as silence of the same length.
+    if (frequency < 20 || frequency > 20000) return;
+    var osc = ctx.createOscillator();
+    osc.type = 'square';
+    osc.frequency.value = frequency;
+    osc.connect(NP.gain);
+    osc.start(start);
+    osc.stop(start + seconds);
+  },
+
+  np_set_title__deps: ['$NP'],
+  np_set_title: function(title) {
+    if (!NP.stopped) document.title = UTF8ToString(title);
+  },
+
+  np_ended__deps: ['$NP'],
+  np_ended: function(status) {
+    if (!NP.stopped && Module['npEnded']) Module['npEnded'](status);
+  },
+});
