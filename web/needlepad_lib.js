@@ -9,6 +9,9 @@
 //   npLogo       a promise of LOGO.HQW's bytes, copied into the folder when it is missing
 //   npEnded      called with the exit status when the program ends
 //   npShot       called with (name, width, height, rgba) for a script's shot lines
+//   npScript     a script to play (written to /script.txt, named by NEEDLEPAD_SCRIPT)
+//   npScratch    a folder of its own in memory instead of the stored one, holding LOGO.HQW
+//                and npFiles ({name: bytes})
 mergeInto(LibraryManager.library, {
   $NP__deps: ['$FS', '$IDBFS', '$ENV', '$Asyncify'],
   $NP__postset: 'addOnPreRun(function() { NP.start(); });',
@@ -26,8 +29,12 @@ mergeInto(LibraryManager.library, {
     tones: [],           // every tone played: [frequency, ticks]
     source: null,        // the picture at the mode's size
     middle: null,        // the picture scaled up by whole numbers
+    pointer: null,       // [x, y] of the emulated mouse pointer when it shows
+    waiting: false,      // the program waits for input and none is queued
     frames: 0,
     firstIdleMs: -1,     // when the program first waited for input (page time)
+    lastInputMs: -1,     // when the page last queued input
+    settledMs: -1,       // when the program last began to wait with nothing queued
     listeners: [],
 
     start: function() {
@@ -38,13 +45,19 @@ mergeInto(LibraryManager.library, {
       // The command shell the program checks for at start-up.
       FS.writeFile('/COMMAND.COM', '');
       ENV['COMSPEC'] = '/COMMAND.COM';
-      NP.mountFolder();
+      if (Module['npScript'] !== undefined) {
+        FS.writeFile('/script.txt', Module['npScript']);
+        ENV['NEEDLEPAD_SCRIPT'] = '/script.txt';
+      }
+      if (Module['npScratch']) NP.scratchFolder(); else NP.mountFolder();
       NP.listen();
       Module['npStop'] = NP.stop;
       Module['npTones'] = NP.tones;
       Module['npPicture'] = NP.picture;
       Module['npStats'] = function() {
-        return { frames: NP.frames, firstIdleMs: NP.firstIdleMs };
+        return { frames: NP.frames, firstIdleMs: NP.firstIdleMs,
+               waiting: NP.waiting && NP.queue.length === 0, pointer: NP.pointer,
+               lastInputMs: NP.lastInputMs, settledMs: NP.settledMs };
       };
       Module['npSync'] = NP.requestSync;
       Module['npSynced'] = function() {
@@ -80,7 +93,9 @@ mergeInto(LibraryManager.library, {
         return result;
       };
       addRunDependency('np-folder');
+      NP.populating = true;  // the files read back from the database need no storing
       FS.syncfs(true, function(error) {
+        NP.populating = false;
         if (error) err('needlepad: the stored folder could not be read: ' + error);
         Promise.resolve(Module['npLogo']).then(function(logo) {
           var names = FS.readdir(NP.folder).map(function(n) { return n.toUpperCase(); });
@@ -91,7 +106,20 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    scratchFolder: function() {
+      FS.mkdir(NP.folder);
+      FS.chdir(NP.folder);
+      addRunDependency('np-folder');
+      Promise.resolve(Module['npLogo']).then(function(logo) {
+        if (logo) FS.writeFile(NP.folder + '/LOGO.HQW', new Uint8Array(logo));
+        var files = Module['npFiles'] || {};
+        for (var name in files) FS.writeFile(NP.folder + '/' + name, new Uint8Array(files[name]));
+        removeRunDependency('np-folder');
+      });
+    },
+
     requestSync: function() {
+      if (NP.populating) return;
       if (NP.syncing) {
         NP.syncAgain = true;
         return;
@@ -121,6 +149,8 @@ mergeInto(LibraryManager.library, {
 
     push: function(event) {
       NP.queue.push(event);
+      NP.waiting = false;
+      NP.lastInputMs = performance.now();
       if (NP.resume && NP.timer) NP.wake();
     },
 
@@ -150,12 +180,13 @@ mergeInto(LibraryManager.library, {
         target.addEventListener(type, handler);
         NP.listeners.push([target, type, handler]);
       };
+      // Pointer positions as fractions of the picture, in units of 1/2^24.
       var where = function(e) {
         var r = canvas.getBoundingClientRect();
         var fx = (e.clientX - r.left) / Math.max(r.width, 1);
         var fy = (e.clientY - r.top) / Math.max(r.height, 1);
-        return [Math.floor(Math.min(Math.max(fx, 0), 1) * 65535),
-                Math.floor(Math.min(Math.max(fy, 0), 1) * 65535)];
+        return [Math.floor(Math.min(Math.max(fx, 0), 1) * 16777216),
+                Math.floor(Math.min(Math.max(fy, 0), 1) * 16777216)];
       };
       on(canvas, 'keydown', function(e) {
         NP.gesture();
@@ -242,10 +273,28 @@ mergeInto(LibraryManager.library, {
       var m = middle.getContext('2d');
       m.imageSmoothingEnabled = false;
       m.drawImage(NP.source, 0, 0, w * kx, h * ky);
+      if (NP.pointer) NP.drawArrow(m, NP.pointer[0], NP.pointer[1], kx, ky);
       var c = canvas.getContext('2d');
       c.imageSmoothingEnabled = true;
       c.imageSmoothingQuality = 'high';
       c.drawImage(middle, 0, 0, W, H);
+    },
+
+    // The emulated mouse pointer as the window draws it: 'X' black outline, '.' white, hot
+    // spot top left, in the mode's pixels.
+    arrow: ['X', 'XX', 'X.X', 'X..X', 'X...X', 'X....X', 'X.....X', 'X......X', 'X.......X',
+            'X........X', 'X.....XXXXX', 'X..X..X', 'X.X X..X', 'XX  X..X', 'X    X..X',
+            '     X..X', '      XX'],
+
+    drawArrow: function(ctx, px, py, kx, ky) {
+      for (var row = 0; row < NP.arrow.length; row++) {
+        for (var col = 0; col < NP.arrow[row].length; col++) {
+          var c = NP.arrow[row][col];
+          if (c === ' ') continue;
+          ctx.fillStyle = c === 'X' ? '#000' : '#fff';
+          ctx.fillRect((px + col) * kx, (py + row) * ky, kx, ky);
+        }
+      }
     },
 
     picture: function() {
@@ -281,6 +330,12 @@ mergeInto(LibraryManager.library, {
     NP.present();
   },
 
+  np_pointer__deps: ['$NP'],
+  np_pointer: function(shown, x, y) {
+    NP.pointer = shown ? [x, y] : null;
+    NP.present();
+  },
+
   np_shot__deps: ['$NP'],
   np_shot: function(name, rgb, w, h) {
     var image = NP.rgba(rgb, w, h);
@@ -302,6 +357,9 @@ mergeInto(LibraryManager.library, {
   np_yield__deps: ['$NP'],
   np_yield: function(idle) {
     if (idle > 0 && NP.firstIdleMs < 0) NP.firstIdleMs = performance.now();
+    var waiting = idle > 0 && NP.queue.length === 0;
+    if (waiting && !NP.waiting) NP.settledMs = performance.now();
+    NP.waiting = waiting;
     return Asyncify.handleSleep(function(resume) {
       if (NP.stopped) return;  // a stopped program is never resumed
       if (NP.syncing) {

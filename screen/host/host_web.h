@@ -5,11 +5,15 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "screen/host/host.h"
 
 namespace screen {
 
+// The page's own keyboard, mouse and clock.
 std::unique_ptr<Host> make_web_host();
+// A script played by the shared player's rules, with virtual time; shots go to the page.
+std::unique_ptr<Host> make_web_host(std::string_view script_text);
 
 }  // namespace screen
