@@ -14,7 +14,7 @@
 //                and npFiles ({name: bytes})
 mergeInto(LibraryManager.library, {
   $NP__deps: ['$FS', '$IDBFS', '$ENV', '$Asyncify'],
-  $NP__postset: 'addOnPreRun(function() { NP.start(); });',
+  $NP__postset: 'addOnPreRun(function() { NP.start(); }); NP.wrapInstantiate();',
   $NP: {
     folder: '/pad',
     queue: [],           // input events not yet taken by the program
@@ -30,12 +30,62 @@ mergeInto(LibraryManager.library, {
     source: null,        // the picture at the mode's size
     middle: null,        // the picture scaled up by whole numbers
     pointer: null,       // [x, y] of the emulated mouse pointer when it shows
-    waiting: false,      // the program waits for input and none is queued
+    waiting: false,      // the program waits at a key poll, all input taken
     frames: 0,
     firstIdleMs: -1,     // when the program first waited for input (page time)
     lastInputMs: -1,     // when the page last queued input
     settledMs: -1,       // when the program last began to wait with nothing queued
     listeners: [],
+
+    // C++ exceptions go through JavaScript "invoke" functions around every call that may
+    // throw. The generated ones call the instance through Asyncify's export wrappers, which
+    // only the outermost call (main) needs; these call the function table directly, which
+    // makes the program several times faster. The page instantiates the program itself
+    // (Module.instantiateWasm); its imports are changed here before that.
+    wrapInstantiate: function() {
+      var instantiate = Module['instantiateWasm'];
+      if (!instantiate) return;
+      Module['instantiateWasm'] = function(imports, receive) {
+        var exports = null;
+        var fast = null;
+        var table = [];
+        // The instance's own stack functions, found behind the glue's wrapped ones.
+        var get = function() {
+          if (fast) return fast;
+          stackRestore(stackSave());
+          var wrapped = Module['asm'];
+          var find = function(f) {
+            for (var k in wrapped) if (wrapped[k] === f) return exports[k];
+            return f;
+          };
+          fast = { stackSave: find(stackSave), stackRestore: find(stackRestore),
+                   setThrew: _setThrew, table: wasmTable };
+          return fast;
+        };
+        Object.keys(imports).forEach(function(module) {
+          var functions = imports[module];
+          Object.keys(functions).forEach(function(key) {
+            var name = typeof functions[key] === 'function' ? functions[key].name : '';
+            var signature = name.slice(7);
+            // i64 arguments arrive split in two here; those keep the generated function.
+            if (name.indexOf('invoke_') !== 0 || signature.indexOf('j') >= 0) return;
+            var args = [];
+            for (var i = 1; i < signature.length; i++) args.push('a' + i);
+            functions[key] = new Function('get', 'table',
+                'return function(index' + (args.length ? ',' : '') + args.join(',') + ') {' +
+                ' var e = get(); var sp = e.stackSave();' +
+                ' try { var f = table[index] || (table[index] = e.table.get(index));' +
+                ' return f(' + args.join(',') + '); }' +
+                ' catch (x) { e.stackRestore(sp); if (x !== x + 0) throw x; e.setThrew(1, 0); } };')(
+                get, table);
+          });
+        });
+        return instantiate(imports, function(instance, module) {
+          exports = instance.exports;
+          receive(instance, module);
+        });
+      };
+    },
 
     start: function() {
       NP.channel = new MessageChannel();
@@ -304,28 +354,20 @@ mergeInto(LibraryManager.library, {
       return { width: image.width, height: image.height, data: Array.from(image.data) };
     },
 
-    rgba: function(rgb, w, h) {
-      var image = new ImageData(w, h);
-      var d = image.data;
-      for (var i = 0, j = rgb, n = w * h * 4; i < n; i += 4, j += 3) {
-        d[i] = HEAPU8[j];
-        d[i + 1] = HEAPU8[j + 1];
-        d[i + 2] = HEAPU8[j + 2];
-        d[i + 3] = 255;
-      }
-      return image;
+    rgba: function(rgba, w, h) {
+      return new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + w * h * 4).buffer), w, h);
     },
   },
 
   np_show__deps: ['$NP'],
-  np_show: function(rgb, w, h) {
+  np_show: function(rgba, w, h) {
     if (NP.stopped) return;
     if (!NP.source) NP.source = document.createElement('canvas');
     if (NP.source.width !== w || NP.source.height !== h) {
       NP.source.width = w;
       NP.source.height = h;
     }
-    NP.source.getContext('2d').putImageData(NP.rgba(rgb, w, h), 0, 0);
+    NP.source.getContext('2d').putImageData(NP.rgba(rgba, w, h), 0, 0);
     NP.frames++;
     NP.present();
   },
@@ -355,11 +397,14 @@ mergeInto(LibraryManager.library, {
   },
 
   np_yield__deps: ['$NP'],
-  np_yield: function(idle) {
-    if (idle > 0 && NP.firstIdleMs < 0) NP.firstIdleMs = performance.now();
-    var waiting = idle > 0 && NP.queue.length === 0;
-    if (waiting && !NP.waiting) NP.settledMs = performance.now();
-    NP.waiting = waiting;
+  np_yield: function(idle, settled) {
+    // Called a second time when the program resumes; only the first call counts.
+    if (Asyncify.state === Asyncify.State.Normal) {
+      if (idle > 0 && NP.firstIdleMs < 0) NP.firstIdleMs = performance.now();
+      var waiting = settled !== 0 && NP.queue.length === 0;
+      if (waiting && !NP.waiting) NP.settledMs = performance.now();
+      NP.waiting = waiting;
+    }
     return Asyncify.handleSleep(function(resume) {
       if (NP.stopped) return;  // a stopped program is never resumed
       if (NP.syncing) {

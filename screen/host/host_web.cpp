@@ -26,8 +26,8 @@
 
 // The JavaScript half (web/needlepad_lib.js).
 extern "C" {
-// Shows an RGB picture of w x h on the canvas.
-void np_show(const std::uint8_t* rgb, int w, int h);
+// Shows an RGBA picture of w x h on the canvas.
+void np_show(const std::uint8_t* rgba, int w, int h);
 // The emulated mouse pointer over the picture (drawn by the page, never into the picture).
 void np_pointer(int shown, int x, int y);
 // The next input event from the page into `out` (kind, x, y, button); a key's name (as the
@@ -35,11 +35,12 @@ void np_pointer(int shown, int x, int y);
 int np_next_event(int* out, char* name, int name_size);
 // Hands control to the browser; with `idle_ms` > 0 waits that long or until input comes.
 // While the working folder is being written to the browser's storage, it waits for that.
-void np_yield(int idle_ms);
+// `settled`: the program waits at a key poll and has taken all input (tests wait for this).
+void np_yield(int idle_ms, int settled);
 // True while a write of the working folder to the browser's storage is under way.
 int np_storage_busy();
-// A script's shot: the picture of w x h under the name the script gave.
-void np_shot(const char* name, const std::uint8_t* rgb, int w, int h);
+// A script's shot: the RGBA picture of w x h under the name the script gave.
+void np_shot(const char* name, const std::uint8_t* rgba, int w, int h);
 void np_tone(int frequency, int ticks);
 void np_set_title(const char* title);
 }
@@ -59,6 +60,17 @@ struct Shown {
     int x = -1;
     int y = -1;
 };
+
+// The canvas takes RGBA.
+std::vector<std::uint8_t> to_rgba(const RgbImage& image) {
+    std::vector<std::uint8_t> rgba(image.rgb.size() / 3 * 4, 0xFF);
+    for (std::size_t i = 0, j = 0; i < image.rgb.size(); i += 3, j += 4) {
+        rgba[j] = image.rgb[i];
+        rgba[j + 1] = image.rgb[i + 1];
+        rgba[j + 2] = image.rgb[i + 2];
+    }
+    return rgba;
+}
 
 class WebHost final : public Host, private ScriptSink {
   public:
@@ -103,7 +115,7 @@ void WebHost::play(PollKind kind, HostView view) {
     }
     if (real_seconds() - last_yield_ >= kCheckYieldSeconds) {
         refresh(view);
-        np_yield(0);
+        np_yield(0, 0);
         last_yield_ = real_seconds();
     }
     player_->poll(kind, view, *this);
@@ -122,7 +134,7 @@ void WebHost::shot(const ScriptStep& step, HostView view) {
         ScriptPlayer::fail_at(step.line,
                               "shot: the mode has no display page " + std::to_string(page), 2);
     const RgbImage image = render_display_page(display, page);
-    np_shot(step.file.c_str(), image.rgb.data(), image.width, image.height);
+    np_shot(step.file.c_str(), to_rgba(image).data(), image.width, image.height);
 }
 
 void WebHost::poll(PollKind kind, HostView view) {
@@ -132,12 +144,13 @@ void WebHost::poll(PollKind kind, HostView view) {
         return;
     }
     // A save's message is shown only once the file is in the browser's storage.
-    if (np_storage_busy() != 0) np_yield(0);
+    if (np_storage_busy() != 0) np_yield(0, 0);
     refresh(view);
     const bool waiting =
         kind == PollKind::Key || kind == PollKind::MouseStatus || kind == PollKind::MousePresses;
     const bool idle = waiting && view.keyboard.empty() && !pump(view);
-    np_yield(idle ? (kind == PollKind::Key ? kKeyIdleMs : kMouseIdleMs) : 0);
+    np_yield(idle ? (kind == PollKind::Key ? kKeyIdleMs : kMouseIdleMs) : 0,
+             idle && kind == PollKind::Key ? 1 : 0);
     last_yield_ = real_seconds();
     pump(view);
 }
@@ -145,7 +158,7 @@ void WebHost::poll(PollKind kind, HostView view) {
 void WebHost::wait(double seconds) {
     // A script's time is virtual: a pause waits for its lines, not for the clock.
     if (player_ || !(seconds > 0.0)) return;
-    np_yield(std::max(1, int(std::ceil(std::min(seconds, 60.0) * 1000.0))));
+    np_yield(std::max(1, int(std::ceil(std::min(seconds, 60.0) * 1000.0))), 0);
     last_yield_ = real_seconds();
 }
 
@@ -178,7 +191,7 @@ void WebHost::refresh(HostView view) {
     if (display.generation() != shown_.generation) {
         const RgbImage image = render_visible(display);
         if (image.width <= 0 || image.height <= 0) return;
-        np_show(image.rgb.data(), image.width, image.height);
+        np_show(to_rgba(image).data(), image.width, image.height);
         shown_.generation = display.generation();
     }
     const bool pointer = display.mode() != ModeId::Text && mouse.pointer_shown() &&
