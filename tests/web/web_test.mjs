@@ -173,15 +173,16 @@ describe('the page as a person uses it', () => {
   });
 
   test('the build chooser starts the chosen build', async () => {
-    const native = runNative(builds[2], 'shot title.png\n');
+    const native = runNative(builds[2], 'key Space\nkey Space\nshot design.png\n');
     const { page, context } = await openPage(chrome.browser, url + '?build=ega');
     try {
       await settled(page);
       await page.select('#build', 'hercules');
       await page.waitForFunction(() => window.needlepad.stats() && window.needlepad.stats().frames > 0);
       await settled(page);
-      assertSamePicture(native.shots['title.png'], await page.evaluate(() => window.needlepad.picture()),
-                        'the Hercules title');
+      await pressAll(page, ['Space', 'Space']);
+      assertSamePicture(native.shots['design.png'], await page.evaluate(() => window.needlepad.picture()),
+                        'the Hercules design screen');
     } finally {
       await context.close();
     }
