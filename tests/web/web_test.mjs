@@ -45,10 +45,10 @@ async function compareScript(build, text, files = {}) {
                    `${build.name}: shot ${name}`);
     }
     assert.deepEqual(result.tones, native.tones, 'tones');
+    return { native, page: result };
   } finally {
     await context.close();
   }
-  return native;
 }
 
 describe('scripts in the page give the native headless shots', () => {
@@ -59,6 +59,13 @@ describe('scripts in the page give the native headless shots', () => {
       test(`${build.name}: ${name}`, async () => { await compareScript(build, script(name)); });
     }
   }
+
+  test('Print writes the chart as a PDF into the folder, with the native messages', async () => {
+    const { native, page } = await compareScript(
+        ega, 'key Space\nkey Space\nkey p\ntype dddxx\nkey r\nshot printed.png\n');
+    assert.ok(fs.existsSync(path.join(native.folder, 'PATTERN.PDF')), 'the native chart');
+    assert.equal(page.files['PATTERN.PDF'], '%PDF-');
+  });
 
   test('a pattern put into the folder loads as natively', async () => {
     const made = runNative(ega, script('save_load.txt'));
