@@ -112,7 +112,7 @@ web-test)
     # they are there, else a Release build.
     native=build-test/bin
     if [ ! -x "$native/NPCOLOR" ]; then
-        build build -DCMAKE_BUILD_TYPE=Release -DNEEDLEPAD_TESTS=OFF -DNEEDLEPAD_BENCH=OFF
+        build build "${run_config[@]}"
         native=build/bin
     fi
     (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
