@@ -159,6 +159,12 @@ class SdlHost final : public Host, private ScriptSink {
     // Draws the picture into the renderer's back buffer (not yet presented).
     void draw_frame();
     WindowFit fit() const;
+    // The window's size and its renderer's output size in pixels (they differ on
+    // high-density screens).
+    struct Sizes {
+        int window_w = 1, window_h = 1, output_w = 1, output_h = 1;
+    };
+    Sizes sizes() const;
     // Sleeps in the event wait when the program has gone round its loop with nothing new.
     void idle(HostView view);
     // Pauses the sound device once every queued tone has played.
@@ -491,18 +497,24 @@ WindowFit SdlHost::fit() const {
     return fit_picture(ow, oh, texture_w_, texture_h_, scale_);
 }
 
+SdlHost::Sizes SdlHost::sizes() const {
+    Sizes s;
+    SDL_GetWindowSize(window_, &s.window_w, &s.window_h);
+    SDL_GetRendererOutputSize(renderer_, &s.output_w, &s.output_h);
+    s.window_w = std::max(s.window_w, 1);
+    s.window_h = std::max(s.window_h, 1);
+    s.output_w = std::max(s.output_w, 1);
+    s.output_h = std::max(s.output_h, 1);
+    return s;
+}
+
 void SdlHost::pointer_to(int wx, int wy, HostView view) {
     // Window coordinates to renderer pixels (they differ on high-density screens).
-    int ww = 1;
-    int wh = 1;
-    int ow = 1;
-    int oh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    const double ox = double(wx) * ow / std::max(ww, 1);
-    const double oy = double(wy) * oh / std::max(wh, 1);
+    const Sizes z = sizes();
+    const double ox = double(wx) * z.output_w / z.window_w;
+    const double oy = double(wy) * z.output_h / z.window_h;
     const ModeInfo& info = view.display.info();
-    const WindowFit f = fit_picture(ow, oh, info.width, info.height, scale_);
+    const WindowFit f = fit_picture(z.output_w, z.output_h, info.width, info.height, scale_);
     const FitRect& rect = f.picture;
     if (rect.w <= 0 || rect.h <= 0) return;
     const bool inside =
@@ -673,17 +685,12 @@ void SdlHost::key(KeyStroke stroke, HostView view) {
 void SdlHost::pointer(StepKind kind, int x, int y, HostView view) {
     // The screen pixel becomes a place in the window at its present size, and comes back
     // through the window's own pointer handling.
-    int ww = 1;
-    int wh = 1;
-    int ow = 1;
-    int oh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const Sizes z = sizes();
     const ModeInfo& info = view.display.info();
-    const WindowFit f = fit_picture(ow, oh, info.width, info.height, scale_);
+    const WindowFit f = fit_picture(z.output_w, z.output_h, info.width, info.height, scale_);
     const PixelPos o = output_position(f, info.width, info.height, x, y);
-    const int wx = int(std::lround(double(o.x) * ww / std::max(ow, 1)));
-    const int wy = int(std::lround(double(o.y) * wh / std::max(oh, 1)));
+    const int wx = int(std::lround(double(o.x) * z.window_w / z.output_w));
+    const int wy = int(std::lround(double(o.y) * z.window_h / z.output_h));
     SDL_Event event{};
     if (kind == StepKind::Move) {
         event.type = SDL_MOUSEMOTION;

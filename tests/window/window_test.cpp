@@ -72,6 +72,10 @@ class Running {
         : folder_(folder.path()) {
         env["PATH"] = "/usr/bin:/bin";
         env["HOME"] = folder_.string();
+        // In the sanitizer build, the leak checker's own tracer can crash at exit while the
+        // sound and display libraries' threads wind down; leaks are checked by every
+        // headless run of the programs instead.
+        env["ASAN_OPTIONS"] = "detect_leaks=0";
         std::vector<std::string> entries;
         for (const auto& [k, v] : env) entries.push_back(k + "=" + v);
         const std::string path = std::string(NEEDLEPAD_BINARY_DIR) + "/bin/" + program;
