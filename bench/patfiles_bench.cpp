@@ -151,33 +151,29 @@ struct PlainLoad {
     }
 };
 
-void BM_LoadFullGridLayout_PlainLoop(benchmark::State& state) {
+// The plain loop of one layout: `load` reads the file into the grid, drawing as it goes.
+template <typename Load>
+void plain_load(benchmark::State& state, const char* file, Load load) {
     LoadBench b;
     PlainLoad plain{b.g};
     for (auto _ : state) {
         state.PauseTiming();
         design::clear_grid(b.g);
         state.ResumeTiming();
-        plain.full(b.folder / "FULL.PAT");
+        load(plain, b.folder / file);
         benchmark::DoNotOptimize(plain.view.data());
         benchmark::DoNotOptimize(plain.cloth.data());
     }
     if (b.g.column_count[1] != design::kRows) state.SkipWithError("the plain loop missed cells");
 }
+
+void BM_LoadFullGridLayout_PlainLoop(benchmark::State& state) {
+    plain_load(state, "FULL.PAT", [](PlainLoad& p, const auto& path) { p.full(path); });
+}
 BENCHMARK(BM_LoadFullGridLayout_PlainLoop)->Unit(benchmark::kMillisecond);
 
 void BM_LoadRunLengthLayout_PlainLoop(benchmark::State& state) {
-    LoadBench b;
-    PlainLoad plain{b.g};
-    for (auto _ : state) {
-        state.PauseTiming();
-        design::clear_grid(b.g);
-        state.ResumeTiming();
-        plain.runs(b.folder / "RUNS.PAT");
-        benchmark::DoNotOptimize(plain.view.data());
-        benchmark::DoNotOptimize(plain.cloth.data());
-    }
-    if (b.g.column_count[1] != design::kRows) state.SkipWithError("the plain loop missed cells");
+    plain_load(state, "RUNS.PAT", [](PlainLoad& p, const auto& path) { p.runs(path); });
 }
 BENCHMARK(BM_LoadRunLengthLayout_PlainLoop)->Unit(benchmark::kMillisecond);
 

@@ -168,14 +168,13 @@ const std::array<std::string_view, 5>& cga_notice_lines() {
 std::vector<TitleText> title_texts(const Program& g) {
     const auto& n = notice_lines();
     const auto& c = cga_notice_lines();
+    // The EGA and Hercules pages differ only in their release line.
+    const auto eighty_columns = [&](std::string_view release) {
+        return std::vector<TitleText>{{13, release}, {14, kBlanks}, {15, n[0]}, {16, n[1]},
+                                      {17, n[2]},    {18, kBlanks}, {19, n[3]}};
+    };
     const profiles::PerBuild<std::vector<TitleText>> texts{
-        .ega = {{13, kReleaseLine},
-                {14, kBlanks},
-                {15, n[0]},
-                {16, n[1]},
-                {17, n[2]},
-                {18, kBlanks},
-                {19, n[3]}},
+        .ega = eighty_columns(kReleaseLine),
         .cga = {{15, kCgaReleaseLine},
                 {16, kBlanks.substr(0, 39)},
                 {17, c[0]},
@@ -183,13 +182,7 @@ std::vector<TitleText> title_texts(const Program& g) {
                 {20, c[2]},
                 {22, c[3]},
                 {23, c[4]}},
-        .hercules = {{13, kHerculesReleaseLine},
-                     {14, kBlanks},
-                     {15, n[0]},
-                     {16, n[1]},
-                     {17, n[2]},
-                     {18, kBlanks},
-                     {19, n[3]}},
+        .hercules = eighty_columns(kHerculesReleaseLine),
     };
     return g.p.pick(texts);
 }
