@@ -14,7 +14,7 @@
 # shortest failing script found is written to soak-failure-SEED.txt and the status is 1.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build-test}
+build=$(cd "${1:-$root/build-test}" && pwd)
 inputs=${2:-5000}
 seed=${3:-$(date +%s)}
 exec python3 - "$root" "$build" "$inputs" "$seed" <<'PYTHON'
