@@ -10,7 +10,7 @@
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
-#include "design/patfiles/print_chart.h"
+#include "design/print/print_chart.h"
 #include "pattern/import.h"
 #include "pattern/pat_layouts.h"
 #include "pattern/picture.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "design/center.h"
 #include "design/cloth.h"
-#include "design/commands.h"
 #include "design/dialogs.h"
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"

@@ -5,18 +5,25 @@
 #include <cstdlib>
 #include <memory>
 
+#include "design/center.h"
 #include "design/cloth.h"
 #include "design/colour.h"
-#include "design/commands.h"
 #include "design/design_screen.h"
 #include "design/dialogs.h"
 #include "design/getends/getends.h"
+#include "design/help/help.h"
 #include "design/help/help_more.h"
 #include "design/keys/keys.h"
 #include "design/menu.h"
+#include "design/movebox/copymove.h"
 #include "design/paint.h"
+#include "design/patfiles/disk.h"
+#include "design/patfiles/savepat.h"
 #include "design/pen.h"
+#include "design/print/print_command.h"
+#include "design/setup.h"
 #include "design/stitch.h"
+#include "design/title.h"
 #include "design/undo.h"
 #include "design/view.h"
 

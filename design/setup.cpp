@@ -1,11 +1,11 @@
 // The Run setup command: choosing the print type on the message line.
 #include <string>
 
-#include "design/commands.h"
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
 #include "design/menu.h"
-#include "design/patfiles/print_chart.h"
+#include "design/print/print_chart.h"
+#include "design/setup.h"
 
 namespace design {
 

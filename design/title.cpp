@@ -1,7 +1,7 @@
 #include "design/title.h"
 
-#include "design/commands.h"
 #include "design/dialogs.h"
+#include "design/program.h"
 #include "design/title_letters.h"
 
 namespace design {

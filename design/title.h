@@ -56,4 +56,7 @@ struct LogoRun {
 // or past `last`, an unknown cell code); the runs before it are kept.
 bool decode_logo_record(std::string_view record, int& k, int last, std::vector<LogoRun>& runs);
 
+// The title pages; selects the graphics mode and arms the main module's error trap.
+void TITLE(Program& g);
+
 }  // namespace design

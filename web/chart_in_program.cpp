@@ -1,7 +1,7 @@
 // The browser build has no modules to load: the chart writer (with the PDF writer of
 // print_pdf.cpp behind it) is part of the program itself.
-#include "design/patfiles/chart_module.h"
-#include "design/patfiles/print_chart.h"
+#include "design/print/chart_module.h"
+#include "design/print/print_chart.h"
 
 namespace design {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "design/patfiles/print_canvas.h"
+#include "design/print/print_canvas.h"
 
 namespace design::print {
 

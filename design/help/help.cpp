@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "design/commands.h"
 #include "design/dialogs.h"
+#include "design/help/help.h"
 
 namespace design {
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "design/cloth.h"
-#include "design/commands.h"
 #include "design/dialogs.h"
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
+#include "design/movebox/copymove.h"
 #include "design/movebox/dragbox.h"
 #include "design/shift_order.h"
 #include "design/stitch.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "design/commands.h"
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
 #include "design/menu.h"
+#include "design/patfiles/disk.h"
 #include "design/patfiles/loadpat.h"
 #include "design/patfiles/module_trap.h"
 #include "design/view.h"
@@ -167,18 +167,17 @@ void report_and_wait(Program& g, const std::string& message) {
 }  // namespace
 
 void DISK(Program& g, int mode) {
-    const ModuleTrap trap = arm_module_trap(g);
+    ModuleTrap trap(g);
     SHOWMSG(g, "Getting disk directory");
     std::vector<std::string> names;
     if (!list_patterns(g, names)) {
-        leave_module_trap(g, trap);
+        trap.leave();
         report_and_wait(g, "Error getting disk directory");
         return;
     }
     CLEARMSG(g);
     if (names.empty()) {
         report_and_wait(g, std::string(mode == 0 ? layout(g).no_load : layout(g).no_delete));
-        leave_module_trap(g, trap);
         return;
     }
 
@@ -186,7 +185,6 @@ void DISK(Program& g, int mode) {
     std::size_t i = 0;
     if (!browse(g, names, i)) {
         SHOWMENU(g);
-        leave_module_trap(g, trap);
         return;
     }
 
@@ -194,7 +192,6 @@ void DISK(Program& g, int mode) {
     g.error_flag = 0;
     if (mode == 0) {
         LOADPAT(g, names[i]);
-        leave_module_trap(g, trap);
         return;
     }
     const std::string file = names[i] + ".PAT";
@@ -208,7 +205,6 @@ void DISK(Program& g, int mode) {
     CLEARMSG(g);
     if (layout(g).redraws_after_delete) MOVEVIEW(g, g.origin_c, g.origin_r, g.origin_c, g.origin_r);
     SHOWMENU(g);
-    leave_module_trap(g, trap);
 }
 
 }  // namespace design

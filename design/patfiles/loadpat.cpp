@@ -32,9 +32,9 @@ void redraw_view(Program& g) {
 
 // A failed open or read: the message waits for one key or click, then the menu panel comes
 // back. The order of the steps, and when the trap is given back, differ per build.
-void report_failure(Program& g, ModuleTrap trap, const std::string& message, bool read_failure) {
+void report_failure(Program& g, ModuleTrap& trap, const std::string& message, bool read_failure) {
     const bool trap_first = g.p.pick(kRules).trap_before_open_report || read_failure;
-    if (trap_first) leave_module_trap(g, trap);
+    if (trap_first) trap.leave();
     ERRBEEP(g);
     if (g.p.message_saves_screen) CLEARMSG(g);
     SHOWMSG(g, message);
@@ -42,14 +42,13 @@ void report_failure(Program& g, ModuleTrap trap, const std::string& message, boo
     CLEARMSG(g);
     if (g.p.message_saves_screen && read_failure) redraw_view(g);
     SHOWMENU(g);
-    if (!trap_first) leave_module_trap(g, trap);
 }
 
 }  // namespace
 
 void LOADPAT(Program& g, const std::string& name) {
     const std::string file = name + ".PAT";
-    const ModuleTrap trap = arm_module_trap(g);
+    ModuleTrap trap(g);
     g.error_flag = 0;
     if (g.m.open_read(file) != screen::err::kOk || g.error_flag != 0) {
         report_failure(g, trap, "Error Reading " + file, false);
@@ -76,7 +75,6 @@ void LOADPAT(Program& g, const std::string& name) {
     CLEARMSG(g);
     if (g.p.message_saves_screen) redraw_view(g);
     SHOWMENU(g);
-    leave_module_trap(g, trap);
 }
 
 }  // namespace design

@@ -8,22 +8,29 @@
 
 namespace design {
 
-struct ModuleTrap {
-    bool caller_armed = false;
-};
+// Arms the module's trap for its lifetime and gives it back on every way out of the scope.
+// `leave()` gives it back earlier where the order of the steps asks for it.
+class ModuleTrap {
+  public:
+    explicit ModuleTrap(Program& g) : g_(g), caller_armed_(g.m.armed()) { g.arm_flag_trap(); }
+    ~ModuleTrap() { leave(); }
+    ModuleTrap(const ModuleTrap&) = delete;
+    ModuleTrap& operator=(const ModuleTrap&) = delete;
 
-inline ModuleTrap arm_module_trap(Program& g) {
-    const ModuleTrap trap{g.m.armed()};
-    g.arm_flag_trap();
-    return trap;
-}
-
-inline void leave_module_trap(Program& g, ModuleTrap trap) {
-    if (trap.caller_armed) {
-        g.arm_flag_trap();
-    } else {
-        g.m.disarm();
+    void leave() {
+        if (left_) return;
+        left_ = true;
+        if (caller_armed_) {
+            g_.arm_flag_trap();
+        } else {
+            g_.m.disarm();
+        }
     }
-}
+
+  private:
+    Program& g_;
+    bool caller_armed_;
+    bool left_ = false;
+};
 
 }  // namespace design

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "design/commands.h"
 #include "design/dialogs.h"
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
 #include "design/patfiles/module_trap.h"
 #include "design/patfiles/name_taken.h"
 #include "design/patfiles/pattern_writer.h"
+#include "design/patfiles/savepat.h"
 #include "design/undo.h"
 #include "screen/errors.h"
 
@@ -117,11 +117,8 @@ void SAVEPAT(Program& g) {
     const std::string name = ask_name(g, offered_name(g.pattern_name));
     if (name.empty()) return;
     const std::string file = name + ".PAT";
-    const ModuleTrap trap = arm_module_trap(g);
-    if (name_taken(g, file) && YESNO(g, "Replace " + file + " ?") != "Y") {
-        leave_module_trap(g, trap);
-        return;
-    }
+    const ModuleTrap trap(g);
+    if (name_taken(g, file) && YESNO(g, "Replace " + file + " ?") != "Y") return;
     SHOWMSG(g, "Saving " + file);
     const std::string text = pattern_file_text(g.grid, FINDENDS(g));
     g.error_flag = 0;
@@ -133,14 +130,12 @@ void SAVEPAT(Program& g) {
         SHOWMSG(g, "Error saving " + file);
         GETCOMMAND(g);
         CLEARMSG(g);
-        leave_module_trap(g, trap);
         return;
     }
     g.pattern_name = file;
     mark_saved(g);
     ERRBEEP(g);
     CLEARMSG(g);
-    leave_module_trap(g, trap);
 }
 
 }  // namespace design

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "design/commands.h"
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
+#include "design/movebox/copymove.h"
 #include "design/movebox/dragbox.h"
 #include "design/program.h"
 #include "design/stitch.h"

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "design/commands.h"
 #include "design/menu.h"
+#include "design/patfiles/disk.h"
 #include "tests/design/support/patfile_helpers.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"

@@ -89,8 +89,8 @@ TEST(FastPaths, OutlineMarkMatchesItsStrings) {
                     Drawn fast{patterned_page(depth), start};
                     draw_outline_mark(fast.page, fast.pen, mark, x, y);
                     expect_same(general, fast,
-                                "mark \"" + std::string(mark) + "\" at " + std::to_string(x) +
-                                    "," + std::to_string(y));
+                                "mark \"" + std::string(mark) + "\" at " + std::to_string(x) + "," +
+                                    std::to_string(y));
                 }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "design/commands.h"
+#include "design/help/help.h"
 #include "design/program.h"
 #include "screen/display.h"
 #include "tests/design/support/pixels.h"

@@ -4,9 +4,9 @@
 // folder as they were, keep the design, and say what went wrong.
 #include <gtest/gtest.h>
 
-#include "tests/support/temp_folder.h"
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "design/commands.h"
+#include "design/center.h"
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
 #include "design/view.h"

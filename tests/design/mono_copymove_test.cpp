@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "design/cloth.h"
-#include "design/commands.h"
 #include "design/keys/keys.h"
+#include "design/movebox/copymove.h"
 #include "design/movebox/dragbox.h"
 #include "tests/design/support/mono_copymove.h"
 #include "tests/design/support/pixels.h"

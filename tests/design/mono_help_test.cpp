@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "design/commands.h"
+#include "design/help/help.h"
 #include "profiles/profile.h"
 #include "tests/design/support/help_texts.h"
 #include "tests/design/support/session.h"

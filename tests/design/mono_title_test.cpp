@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "design/commands.h"
 #include "design/title.h"
 #include "design/title_letters.h"
 #include "profiles/profile.h"

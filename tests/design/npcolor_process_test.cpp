@@ -168,7 +168,11 @@ TEST_F(NpcolorProcess, StartUpFailuresSayWhereAndWhy) {
         std::string out;  // part of the program's own message
     };
     const Case cases[] = {
-        {"no logo file", false, {}, "needlepad: LOGO.HQW was looked for in ", "Error reading LOGO.HQW file."},
+        {"no logo file",
+         false,
+         {},
+         "needlepad: LOGO.HQW was looked for in ",
+         "Error reading LOGO.HQW file."},
         {"no display for the window",
          true,
          {{"NEEDLEPAD_HOST", "sdl"}},

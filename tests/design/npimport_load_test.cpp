@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "design/commands.h"
 #include "design/menu.h"
+#include "design/patfiles/disk.h"
 #include "pattern/colours.h"
 #include "pattern/picture.h"
 #include "tests/design/support/pixels.h"

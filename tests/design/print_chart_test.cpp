@@ -1,5 +1,5 @@
 // The printed chart: file naming, page planning and the PDF's content read back with poppler.
-#include "design/patfiles/print_chart.h"
+#include "design/print/print_chart.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,8 +14,8 @@
 #include <set>
 #include <sstream>
 
-#include "design/patfiles/print_colours.h"
-#include "design/patfiles/print_plan.h"
+#include "design/print/print_colours.h"
+#include "design/print/print_plan.h"
 #include "screen/errors.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/temp_folder.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "design/commands.h"
+#include "design/print/print_command.h"
 #include "design/program.h"
 #include "design/stitch.h"
 #include "tests/design/support/message_shot.h"

@@ -8,9 +8,9 @@
 #include <regex>
 #include <set>
 
-#include "design/commands.h"
-#include "design/patfiles/print_chart.h"
-#include "design/patfiles/print_plan.h"
+#include "design/print/print_chart.h"
+#include "design/print/print_command.h"
+#include "design/print/print_plan.h"
 #include "design/stitch.h"
 #include "tests/design/support/message_shot.h"
 #include "tests/design/support/patfile_helpers.h"

@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "design/commands.h"
 #include "design/getends/getends.h"
 #include "design/patfiles/loadpat.h"
 #include "design/patfiles/pattern_writer.h"
+#include "design/patfiles/savepat.h"
 #include "design/stitch.h"
 #include "tests/design/support/patfile_helpers.h"
 #include "tests/design/support/pixels.h"

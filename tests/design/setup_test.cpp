@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "design/commands.h"
 #include "design/program.h"
+#include "design/setup.h"
 #include "tests/design/support/message_shot.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"

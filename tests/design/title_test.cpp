@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "design/commands.h"
 #include "design/title.h"
 #include "design/title_letters.h"
 #include "screen/draw_macro.h"

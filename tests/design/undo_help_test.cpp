@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "design/commands.h"
+#include "design/help/help.h"
 #include "design/help/help_more.h"
 #include "screen/png_write.h"
 #include "tests/design/support/mono_cloth_check.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "design/commands.h"
 #include "design/dialogs.h"
+#include "design/patfiles/disk.h"
 #include "design/patfiles/loadpat.h"
 #include "profiles/profile.h"
 #include "tests/design/support/patfile_helpers.h"

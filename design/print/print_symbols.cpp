@@ -1,4 +1,4 @@
-#include "design/patfiles/print_symbols.h"
+#include "design/print/print_symbols.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "design/patfiles/print_plan.h"
+#include "design/print/print_plan.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "design/patfiles/chart_module.h"
+#include "design/print/chart_module.h"
 #include "screen/modules.h"
 
 namespace design {

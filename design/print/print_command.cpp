@@ -2,13 +2,13 @@
 // question before an older chart is replaced; the user's threads from THREADS.TXT.
 #include <string>
 
-#include "design/commands.h"
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
-#include "design/patfiles/chart_module.h"
 #include "design/patfiles/module_trap.h"
 #include "design/patfiles/name_taken.h"
-#include "design/patfiles/print_chart.h"
+#include "design/print/chart_module.h"
+#include "design/print/print_chart.h"
+#include "design/print/print_command.h"
 #include "pattern/threads.h"
 
 namespace design {
@@ -61,11 +61,8 @@ pattern::ThreadList read_threads(Program& g) {
 void PRINTPAT(Program& g) {
     const std::string name = chart_file_name(g.pattern_name);
     const char type = g.print_type.empty() ? print_types().front().code : g.print_type[0];
-    const ModuleTrap trap = arm_module_trap(g);
-    if (name_taken(g, name) && YESNO(g, "Replace " + name + " ?") != "Y") {
-        leave_module_trap(g, trap);
-        return;
-    }
+    ModuleTrap trap(g);
+    if (name_taken(g, name) && YESNO(g, "Replace " + name + " ?") != "Y") return;
     const pattern::ThreadList threads = read_threads(g);
     SHOWMSG(g, fit("Printing " + name, "Printing"));
     std::string bytes;
@@ -76,7 +73,7 @@ void PRINTPAT(Program& g) {
         g.error_flag = 1;
     const bool failed = g.error_flag != 0;
     g.error_flag = 0;
-    leave_module_trap(g, trap);
+    trap.leave();
     // One message at a time: where the message line saves the whole screen, showing the
     // next one over this would save this one with it.
     CLEARMSG(g);

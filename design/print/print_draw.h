@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "design/grid.h"
-#include "design/patfiles/print_canvas.h"
-#include "design/patfiles/print_plan.h"
+#include "design/print/print_canvas.h"
+#include "design/print/print_plan.h"
 #include "pattern/threads.h"
 
 namespace design::print {

@@ -3,7 +3,7 @@
 // added to one path and filled, then stroked, once.
 #pragma once
 
-#include "design/patfiles/print_canvas.h"
+#include "design/print/print_canvas.h"
 
 namespace design::print {
 

@@ -1,12 +1,12 @@
-#include "design/patfiles/print_draw.h"
+#include "design/print/print_draw.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 
-#include "design/patfiles/print_colours.h"
-#include "design/patfiles/print_symbols.h"
+#include "design/print/print_colours.h"
+#include "design/print/print_symbols.h"
 
 namespace design::print {
 

@@ -1,6 +1,6 @@
 // The entry of the chart module (needlepad_chart.so): the chart writer with cairo, for a
 // program that loaded the module (see chart_module.h).
-#include "design/patfiles/print_chart.h"
+#include "design/print/print_chart.h"
 
 extern "C" bool needlepad_chart_pdf(const design::Grid& grid, const std::string& pattern_name,
                                     char print_type, const pattern::ThreadList& threads,

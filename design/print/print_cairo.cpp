@@ -2,7 +2,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include "design/patfiles/print_canvas.h"
+#include "design/print/print_canvas.h"
 
 namespace design::print {
 

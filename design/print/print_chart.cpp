@@ -1,12 +1,12 @@
-#include "design/patfiles/print_chart.h"
+#include "design/print/print_chart.h"
 
 #include <cctype>
 #include <ctime>
 #include <filesystem>
 
-#include "design/patfiles/print_canvas.h"
-#include "design/patfiles/print_draw.h"
-#include "design/patfiles/print_plan.h"
+#include "design/print/print_canvas.h"
+#include "design/print/print_draw.h"
+#include "design/print/print_plan.h"
 #include "screen/errors.h"
 #include "screen/files.h"
 
