@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/bench_editor.h"
 #include "design/getends/getends.h"
 #include "design/paint.h"
 #include "design/program.h"
@@ -18,26 +19,7 @@
 
 namespace {
 
-// A started design program on a headless machine with no input.
-struct Editor {
-    Editor()
-        : host(""),
-          machine(host, options()),
-          g(std::make_unique<design::Program>(machine, profiles::ega_profile())) {
-        design::STARTUP(*g);
-    }
-    static screen::MachineOptions options() {
-        screen::MachineOptions o;
-        o.folder = NEEDLEPAD_SOURCE_DIR "/data";  // where the logo file is
-        o.getenv = [](std::string_view name) {
-            return name == "COMSPEC" ? std::string("/bin/sh") : std::string();
-        };
-        return o;
-    }
-    screen::HeadlessHost host;
-    screen::Machine machine;
-    std::unique_ptr<design::Program> g;
-};
+using bench::Editor;
 
 void BM_PaintEmptyGrid(benchmark::State& state) {
     Editor e;
@@ -56,31 +38,16 @@ BENCHMARK(BM_PaintEmptyGrid)->Unit(benchmark::kMillisecond);
 void BM_PaintEmptyGrid_PlainLoop(benchmark::State& state) {
     Editor e;
     design::Program& g = *e.g;
-    std::vector<std::uint8_t> view(640 * 350), cloth(640 * 350);
+    bench::PlainStitcher plain{g};
     const std::uint8_t k = 4;
     for (auto _ : state) {
         state.PauseTiming();
         design::clear_grid(g);
         state.ResumeTiming();
         for (int c = 1; c <= design::kColumns; ++c)
-            for (int r = 1; r <= design::kRows; ++r) {
-                ++g.column_count[std::size_t(c)];
-                ++g.row_count[std::size_t(r)];
-                g.grid.store(c, r, k);
-                if (c <= g.p.view_columns && r <= g.p.view_rows) {
-                    const int x = (c - 1) * g.p.pitch_x + 21, y = (r - 1) * g.p.pitch_y + 21;
-                    for (int dy = 0; dy <= g.p.cell_h; ++dy)
-                        for (int dx = 0; dx <= g.p.cell_w; ++dx)
-                            view[std::size_t((y + dy) * 640 + x + dx)] = k;
-                }
-                const int x = 3 * c + 16, y = 2 * r + 30;
-                for (int dx = 0; dx < 3; ++dx) {
-                    cloth[std::size_t(y * 640 + x + dx)] = k;
-                    cloth[std::size_t((y - 1) * 640 + x + dx)] = k;
-                }
-            }
-        benchmark::DoNotOptimize(view.data());
-        benchmark::DoNotOptimize(cloth.data());
+            for (int r = 1; r <= design::kRows; ++r) plain.stitch(c, r, k);
+        benchmark::DoNotOptimize(plain.view.data());
+        benchmark::DoNotOptimize(plain.cloth.data());
         benchmark::ClobberMemory();
     }
 }

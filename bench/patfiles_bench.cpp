@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "bench/support/bench_editor.h"
 #include "design/getends/getends.h"
 #include "design/patfiles/loadpat.h"
 #include "design/patfiles/pattern_reader.h"
@@ -92,26 +93,10 @@ BENCHMARK(BM_LoadRunLengthLayout)->Unit(benchmark::kMillisecond);
 // The plain loop: the file read whole, each cell's code decoded, stored and counted, its box
 // filled where it is in view and its cloth mark's six pixels set.
 struct PlainLoad {
-    design::Program& g;
-    std::vector<std::uint8_t> view = std::vector<std::uint8_t>(640 * 350);
-    std::vector<std::uint8_t> cloth = std::vector<std::uint8_t>(640 * 350);
+    bench::PlainStitcher plain;
 
     void stitch(int c, int r, int code) {
-        const auto k = std::uint8_t(code == design::kZeroCode ? 0 : code);
-        ++g.column_count[std::size_t(c)];
-        ++g.row_count[std::size_t(r)];
-        g.grid.store(c, r, k);
-        if (c <= g.p.view_columns && r <= g.p.view_rows) {
-            const int x = (c - 1) * g.p.pitch_x + 21, y = (r - 1) * g.p.pitch_y + 21;
-            for (int dy = 0; dy <= g.p.cell_h; ++dy)
-                for (int dx = 0; dx <= g.p.cell_w; ++dx)
-                    view[std::size_t((y + dy) * 640 + x + dx)] = k;
-        }
-        const int x = 3 * c + 16, y = 2 * r + 30;
-        for (int dx = 0; dx < 3; ++dx) {
-            cloth[std::size_t(y * 640 + x + dx)] = k;
-            cloth[std::size_t((y - 1) * 640 + x + dx)] = k;
-        }
+        plain.stitch(c, r, std::uint8_t(code == design::kZeroCode ? 0 : code));
     }
     static std::string read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -155,14 +140,14 @@ struct PlainLoad {
 template <typename Load>
 void plain_load(benchmark::State& state, const char* file, Load load) {
     LoadBench b;
-    PlainLoad plain{b.g};
+    PlainLoad plain{{b.g}};
     for (auto _ : state) {
         state.PauseTiming();
         design::clear_grid(b.g);
         state.ResumeTiming();
         load(plain, b.folder / file);
-        benchmark::DoNotOptimize(plain.view.data());
-        benchmark::DoNotOptimize(plain.cloth.data());
+        benchmark::DoNotOptimize(plain.plain.view.data());
+        benchmark::DoNotOptimize(plain.plain.cloth.data());
     }
     if (b.g.column_count[1] != design::kRows) state.SkipWithError("the plain loop missed cells");
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/support/bench_editor.h"
 #include "design/getends/getends.h"
 #include "design/paint.h"
 #include "design/program.h"
@@ -17,52 +18,14 @@
 
 namespace {
 
-const profiles::Profile& profile_of(int kind) {
-    switch (kind) {
-        case 1:
-            return profiles::cga_profile();
-        case 2:
-            return profiles::hercules_profile();
-        default:
-            return profiles::ega_profile();
-    }
-}
-
-screen::Adapter adapter_of(int kind) {
-    switch (kind) {
-        case 1:
-            return screen::Adapter::Cga;
-        case 2:
-            return screen::Adapter::Hercules;
-        default:
-            return screen::Adapter::Vga;
-    }
-}
-
 // A started design program with one step on its history: a paint of the whole empty grid.
-struct Painted {
-    explicit Painted(int kind)
-        : host(""),
-          machine(host, options(kind)),
-          g(std::make_unique<design::Program>(machine, profile_of(kind))) {
-        design::STARTUP(*g);
+struct Painted : bench::Editor {
+    explicit Painted(int kind) : bench::Editor(bench::kBuilds[std::size_t(kind)]) {
         g->colour = 4;
         design::begin_pass(*g, "B");
         design::PAINTFROM(*g, 100, 70);
         design::close_step(*g);
     }
-    static screen::MachineOptions options(int kind) {
-        screen::MachineOptions o;
-        o.adapter = adapter_of(kind);
-        o.folder = NEEDLEPAD_SOURCE_DIR "/data";  // where the logo file is
-        o.getenv = [](std::string_view name) {
-            return name == "COMSPEC" ? std::string("/bin/sh") : std::string();
-        };
-        return o;
-    }
-    screen::HeadlessHost host;
-    screen::Machine machine;
-    std::unique_ptr<design::Program> g;
 };
 
 void report_step(benchmark::State& state, const design::Program& g) {
