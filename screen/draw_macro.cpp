@@ -2,6 +2,7 @@
 // onto a page or into a list of segments.
 #include "screen/draw_macro.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <cctype>
@@ -64,9 +65,15 @@ class Reader {
 };
 
 // Units to pixels: scale/4 pixels a unit, the product rounded half away from zero.
-int scaled(int units, int scale) {
+long long scaled(int units, int scale) {
     const long long v = static_cast<long long>(units) * scale;
-    return int(v >= 0 ? (v + 2) / 4 : -((-v + 2) / 4));
+    return v >= 0 ? (v + 2) / 4 : -((-v + 2) / 4);
+}
+
+// The pen's point keeps to the machine's 16-bit coordinates: a move that would leave them
+// stops at their edge, so no string can overflow the pen however large its numbers.
+int in_reach(long long v) {
+    return int(std::clamp(v, -32768LL, 32767LL));
 }
 
 // Runs the commands; `plot(x1, y1, x2, y2)` draws a line in the pen's colour and
@@ -141,12 +148,12 @@ void run(Pen& pen, std::string_view commands, Plot plot, Fill fill) {
         }
         int tx, ty;
         if (absolute) {  // M x,y: an absolute pixel, not scaled
-            tx = in.number(pen.x);
-            ty = in.take(',') ? in.number(pen.y) : pen.y;
+            tx = in_reach(in.number(pen.x));
+            ty = in_reach(in.take(',') ? in.number(pen.y) : pen.y);
         } else {
-            const int n = scaled(in.number(1), pen.scale);
-            tx = pen.x + dx * n;
-            ty = pen.y + dy * n;
+            const long long n = scaled(in.number(1), pen.scale);
+            tx = in_reach(pen.x + dx * n);
+            ty = in_reach(pen.y + dy * n);
         }
         if (!blind) plot(pen.x, pen.y, tx, ty);
         if (!return_) {

@@ -130,6 +130,31 @@ TEST(DrawMacro, PixelsOffThePageAreSkippedAndThePenMayLeaveIt) {
     EXPECT_EQ(count(left, 3), 6);
 }
 
+// Numbers and scales far beyond any page: the pen stops at the edge of the 16-bit
+// coordinates instead of overflowing, and a later move draws from there.
+TEST(DrawMacro, HugeMovesStopAtTheEdgeOfTheCoordinates) {
+    const struct {
+        const char* commands;
+        int x, y;
+    } cases[] = {
+        {"S9999999 BR9999999", 32767, 100},
+        {"S9999999 BL9999999 BU9999999", -32768, -32768},
+        {"S9999999 BF9999999 BF9999999 BF9999999", 32767, 32767},
+        {"BM99999999,-99999999", 32767, -32768},
+        {"BM32767,0 BR9999999 BR1", 32767, 0},
+    };
+    for (const auto& c : cases) {
+        Pen pen{100, 100, 15, 4};
+        screen::macro_segments(pen, c.commands);
+        EXPECT_EQ(pen.x, c.x) << c.commands;
+        EXPECT_EQ(pen.y, c.y) << c.commands;
+    }
+    Pen pen{0, 0, 15, 4};
+    const auto segments = screen::macro_segments(pen, "BM40000,5 L32760");
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0], (MacroSegment{32767, 5, 7, 5, 15}));
+}
+
 TEST(DrawMacro, ColoursAboveTheModesHighestDrawAsTheHighest) {
     const struct {
         int max_colour, colour, stored;
