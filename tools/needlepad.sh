@@ -22,7 +22,7 @@ cd "$here"
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libcairo2-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
           clang libclang-rt-14-dev ccache xvfb xauth libx11-dev libxtst-dev
-          libjpeg-dev libexpat1-dev lld)
+          libjpeg-dev libexpat1-dev zlib1g-dev lld)
 
 install_packages() {
     local missing=()
