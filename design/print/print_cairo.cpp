@@ -2,7 +2,12 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "design/print/print_canvas.h"
+#include "design/print/print_deflate.h"
 
 namespace design::print {
 
@@ -73,13 +78,45 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
     return CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace
+// zlib's level for the chart's streams: cairo's own (the default, 6) takes three times as long
+// for a file a few per cent smaller.
+constexpr int kStreamLevel = 4;
 
-bool render_pdf(const std::string& title, const std::function<void(Canvas&)>& draw,
-                std::string& bytes) {
+// While it lives, PDF surfaces made by cairo write their streams uncompressed (cairo reads
+// CAIRO_DEBUG_PDF when a surface is made); the variable is put back as it was.
+class UncompressedStreams {
+  public:
+    UncompressedStreams() {
+        const char* old = std::getenv(kName);
+        had_ = old != nullptr;
+        if (had_) saved_ = old;
+        setenv(kName, "1", 1);
+    }
+    ~UncompressedStreams() {
+        if (had_)
+            setenv(kName, saved_.c_str(), 1);
+        else
+            unsetenv(kName);
+    }
+    UncompressedStreams(const UncompressedStreams&) = delete;
+    UncompressedStreams& operator=(const UncompressedStreams&) = delete;
+
+  private:
+    static constexpr const char* kName = "CAIRO_DEBUG_PDF";
+    bool had_ = false;
+    std::string saved_;
+};
+
+bool render(const std::string& title, const std::function<void(Canvas&)>& draw, bool uncompressed,
+            std::string& bytes) {
     bytes.clear();
-    // A4 portrait until the first page names its size.
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &bytes, 595.276, 841.89);
+    cairo_surface_t* surface;
+    {
+        std::optional<UncompressedStreams> plain;
+        if (uncompressed) plain.emplace();
+        // A4 portrait until the first page names its size.
+        surface = cairo_pdf_surface_create_for_stream(append, &bytes, 595.276, 841.89);
+    }
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Needlepad");
     cairo_status_t status;
@@ -93,6 +130,17 @@ bool render_pdf(const std::string& title, const std::function<void(Canvas&)>& dr
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
     return status == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+bool render_pdf(const std::string& title, const std::function<void(Canvas&)>& draw,
+                std::string& bytes) {
+    // cairo writes the streams plain and they are compressed here; a file whose form the
+    // compressor does not know is made again with cairo's own compression.
+    if (!render(title, draw, true, bytes)) return false;
+    if (deflate_pdf_streams(bytes, kStreamLevel)) return true;
+    return render(title, draw, false, bytes);
 }
 
 }  // namespace design::print
