@@ -107,7 +107,10 @@ void draw_tile(Canvas& canvas, CellStyle style, const Grid& grid, const ChartExt
         canvas.fill(tint < 16 ? colour_of(tint) : rgb_of(kUnknownColour));
     }
 
-    // Symbols: one filled path and one stroked path an ink.
+    // Symbols: one filled path and one stroked path an ink. (Each symbol drawn once as a form
+    // and placed in every cell costs more with cairo's PDF writer, whose analysis of a page
+    // grows with the forms placed on it; a symbol font is drawn shifted to whole pixels by
+    // some readers.)
     for (const Rgb ink : {kBlack, kWhite}) {
         bool any = false;
         for (bool fills : {true, false}) {
