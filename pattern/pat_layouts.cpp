@@ -1,5 +1,6 @@
 #include "pattern/pat_layouts.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -151,16 +152,17 @@ int TextItems::read_string(std::string& value) {
         c = peek();
     }
     if (get() != '"') return kPastEnd;
-    std::string item;
-    for (;;) {
-        c = get();
-        if (c == -1) return kPastEnd;
-        if (c == '"') break;
-        if (item.size() >= kMaxItem) return kPastEnd;
-        item.push_back(static_cast<char>(c));
+    // The closing quote within kMaxItem characters, found without copying character by
+    // character; a failure leaves the reader where that copying would have stopped.
+    const std::string_view rest = text_.substr(pos_);
+    const std::size_t quote = rest.substr(0, kMaxItem + 1).find('"');
+    if (quote == std::string_view::npos) {
+        pos_ += std::min(rest.size(), kMaxItem + 1);
+        return kPastEnd;
     }
+    value.assign(rest.data(), quote);
+    pos_ += quote + 1;
     skip_separator();
-    value = std::move(item);
     return 0;
 }
 

@@ -254,17 +254,18 @@ int FileSystem::read_string(std::string& value) {
         c = peek();
     }
     if (get() != '"') return err::kInputPastEnd;
-    std::string item;
-    for (;;) {
-        c = get();
-        if (c == EOF) return err::kInputPastEnd;
-        if (c == '"') break;
-        if (item.size() >= kMaxItem) return err::kInputPastEnd;
-        item.push_back(static_cast<char>(c));
+    // The closing quote within kMaxItem characters; a failure leaves the reader where reading
+    // character by character would have stopped (the end, or the character past the limit).
+    const std::string_view rest = std::string_view(in_).substr(pos_);
+    const std::size_t quote = rest.substr(0, kMaxItem + 1).find('"');
+    if (quote == std::string_view::npos) {
+        pos_ += std::min(rest.size(), kMaxItem + 1);
+        return err::kInputPastEnd;
     }
+    value.assign(rest.data(), quote);
+    pos_ += quote + 1;
     // The separator after the closing quote belongs to this item.
     skip_separator();
-    value = std::move(item);
     return err::kOk;
 }
 
