@@ -39,10 +39,12 @@ struct Grid : pattern::Grid {
 
     // Every cell of the pattern empty, the ring 0.
     void empty() {
+        if (!journal) cells.fill(kEmpty);  // nothing to record: every cell in one go
         for (int c = 0; c < kStride; ++c) cells[index(c, 0)] = cells[index(c, kRows + 1)] = 0;
         for (int r = 1; r <= kRows; ++r) {
             cells[index(0, r)] = cells[index(kColumns + 1, r)] = 0;
-            for (int c = 1; c <= kColumns; ++c) store(c, r, kEmpty);
+            if (journal)
+                for (int c = 1; c <= kColumns; ++c) store(c, r, kEmpty);
         }
     }
 };
