@@ -232,6 +232,8 @@ TEST_F(HostileFolder, UnknownEnvironmentValuesAreRefused) {
         {"NEEDLEPAD_MOUSE", "yes", "present, none"},
     };
     put(folder / "OLD.PAT", kOldPattern);
+    // With the logo there, a program that ignored the value would run the script and save.
+    fs::copy_file(fs::path(NEEDLEPAD_SOURCE_DIR) / "data" / "LOGO.HQW", folder / "LOGO.HQW");
     for (const char* program : {"NPCOLOR", "NPLORES", "NPHIRES", "NPSTART"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(program) + " " + c.variable);
