@@ -43,6 +43,23 @@ inline const std::array<Build, 3>& all_builds() {
     return builds;
 }
 
+inline const Build& ega_build() {
+    return all_builds()[0];
+}
+inline const Build& cga_build() {
+    return all_builds()[1];
+}
+inline const Build& hercules_build() {
+    return all_builds()[2];
+}
+
+// The name of a row of a table over the builds (a struct whose `build` points at one of
+// them), for INSTANTIATE_TEST_SUITE_P.
+template <typename Row>
+std::string build_row_name(const ::testing::TestParamInfo<Row>& info) {
+    return info.param.build->name;
+}
+
 // A shot of a page of `mode` read back as palette indices: the sixteen EGA colours, or
 // black and lit (1) in a two-colour mode.
 inline screen::Page page_of_shot(const testsupport::PngPicture& png, screen::ModeId mode) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "screen/display.h"
@@ -49,6 +50,14 @@ inline ::testing::AssertionResult TextInMode(const screen::Page& page, screen::M
         return ::testing::AssertionFailure() << "\"" << text << "\" shows nothing";
     return ::testing::AssertionSuccess();
 }
+
+// A text expected at a place of a page, in a colour (-1: the mode's own colours, no colour
+// set, as the two-colour builds leave them).
+struct PlacedText {
+    int row, column;
+    std::string text;
+    int colour = -1;
+};
 
 // EGA text in colour `fg`.
 inline ::testing::AssertionResult TextAt(const screen::Page& page, int row, int col,
