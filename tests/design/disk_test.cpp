@@ -1,19 +1,31 @@
-// The pattern directory: the listing, the browser panel, loading and deleting.
+// The pattern directory on every build: the listing, the browser panel, loading and
+// deleting. The two-colour builds print the panel in their one colour; the CGA redraws the
+// view after a deletion and loading keeps counts and codes only, names the pattern once the
+// file is read whole and redraws the design area after it; the Hercules build ends a
+// deletion as the EGA does and loads through PLACESTITCH.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
+#include "design/grid.h"
 #include "design/menu.h"
 #include "design/patfiles/disk.h"
+#include "tests/design/support/builds.h"
 #include "tests/design/support/patfile_helpers.h"
+#include "tests/design/support/pattern_folder.h"
 #include "tests/design/support/pixels.h"
 #include "tests/design/support/session.h"
+#include "tests/design/support/text_check.h"
 
 namespace {
 
 using namespace design;
 using namespace patfile_testing;
+using pattern_folder::Files;
+using pattern_folder::Folder;
+using testing_support::Build;
 using testing_support::CountsMatchGrid;
+using testing_support::PlacedText;
 using testing_support::RectIs;
 using testing_support::Session;
 
@@ -152,32 +164,6 @@ TEST(Disk, NamesTheListingCannotShowStillOpenTheirFile) {
                   "key Down\nkey Enter\nkey y\n");
     EXPECT_EQ(del.disk(1), -1);
     EXPECT_EQ(folder_names(del.s.folder()), std::vector<std::string>{"A_B.PAT"});
-}
-
-TEST(Disk, BrowserPanelInEachMode) {
-    struct Case {
-        int mode;
-        int title_col;
-        const char* title;
-        const char* enter;
-    };
-    for (const Case& tc : {Case{0, 62, "LOAD PATTERN", "<ENTER> = Load "},
-                           Case{1, 61, "DELETE PATTERN", "<ENTER> = Delete "}}) {
-        Directory d(kThree, "");
-        EXPECT_EQ(d.disk(tc.mode), 3);
-        Session& s = d.s;
-        EXPECT_TRUE(d.message_at_rest()) << "the listing message is cleared";
-        EXPECT_TRUE(TextShows(s, 5, 59, std::string(tc.title_col - 59, ' '), 12));
-        EXPECT_TRUE(TextShows(s, 5, tc.title_col, tc.title, 12));
-        EXPECT_TRUE(TextShows(s, 6, 59, "   " + std::string("  3 on File"), 12));
-        EXPECT_TRUE(TextShows(s, 7, 59, std::string(19, ' '), 12)) << "no previous name";
-        EXPECT_TRUE(TextShows(s, 8, 60, std::string(1, char(25)) + " = Next pattern", 14));
-        EXPECT_TRUE(TextShows(s, 9, 60, tc.enter, 14));
-        EXPECT_TRUE(TextShows(s, 10, 59, std::string(19, ' '), 12));
-        // Listing order: the listing gives names in alphabetical order.
-        EXPECT_TRUE(TextShows(s, 11, 60, "CURRENT = ", 14));
-        EXPECT_TRUE(TextShows(s, 11, 70, "ASTER   ", 12));
-    }
 }
 
 TEST(Disk, StepsThroughTheNamesAndBeepsAtBothEnds) {
@@ -383,6 +369,240 @@ TEST(Disk, MoreThan256PatternsListTheFirst256) {
     EXPECT_TRUE(TextShows(d.s, 11, 70, "P0255   ", 12));
     EXPECT_EQ(d.beeps(), 1) << "the 256th name is the last";
     EXPECT_TRUE(TextShows(d.s, 8, 60, std::string(16, ' '), 0));
+}
+
+// The browser panel of a build over three patterns, once for loading and once for
+// deleting: the keys it is given before it waits, its texts (on the two-colour builds
+// between marks printed beside it, which it leaves alone), and the message line afterwards
+// at rest in `rest_colour` (-1: no resting line, the CGA puts the screen back instead).
+struct BrowserRow {
+    const Build* build;
+    const char* keys;
+    int mark_left, mark_right;  // -1: no marks
+    std::vector<PlacedText> load, del;
+    int rest_x1, rest_y1, rest_x2, rest_y2, rest_colour;
+};
+
+std::vector<PlacedText> ega_browser(int title_col, const char* title, const char* enter) {
+    return {{5, 59, std::string(std::size_t(title_col - 59), ' '), 12},
+            {5, title_col, title, 12},
+            {6, 59, "   " + std::string("  3 on File"), 12},
+            {7, 59, std::string(19, ' '), 12},  // no previous name
+            {8, 60, std::string(1, char(25)) + " = Next pattern", 14},
+            {9, 60, enter, 14},
+            {10, 59, std::string(19, ' '), 12},
+            // Listing order: the listing gives names in alphabetical order.
+            {11, 60, "CURRENT = ", 14},
+            {11, 70, "ASTER   ", 12}};
+}
+
+// The seven rows of a two-colour panel between the marks at `l`.
+std::vector<PlacedText> mono_browser(int l, const std::string& title_row, const std::string& row7,
+                                     const std::string& enter_row, const std::string& row11) {
+    return {{5, l, "#" + title_row},   {6, l, "#     3 on File   #"},
+            {7, l, "#" + row7 + "#"},  {8, l, "# " + std::string(1, char(25)) + " = Next pattern#"},
+            {9, l, "#" + enter_row},   {10, l, "#" + std::string(17, ' ') + "#"},
+            {11, l, "#" + row11 + "#"}};
+}
+
+const std::string kNoPrevious(17, ' ');
+const std::string kPrevious = " " + std::string(1, char(24)) + " = Prev pattern";
+
+const BrowserRow kBrowserRows[] = {
+    {&testing_support::ega_build(), "", -1, -1, ega_browser(62, "LOAD PATTERN", "<ENTER> = Load "),
+     ega_browser(61, "DELETE PATTERN", "<ENTER> = Delete "), 14, 317, 426, 340, 7},
+    {&testing_support::cga_build(), "", 59, 77,
+     mono_browser(59, "   LOAD PATTERN  ", kNoPrevious, " <ENTER> = Load  ", " CURRENT=ASTER   "),
+     mono_browser(59, "  DELETE PATTERN ", kNoPrevious, " <ENTER> = Delete ", " CURRENT=ASTER   "),
+     0, 0, 0, 0, -1},
+    {&testing_support::hercules_build(), "key Down\n", 60, 78,
+     mono_browser(60, "   LOAD PATTERN  ", kPrevious, " <ENTER> = Load  ", " CURRENT=LILY    "),
+     mono_browser(60, "  DELETE PATTERN ", kPrevious, " <ENTER> = Delete ", " CURRENT=LILY    "),
+     14, 317, 476, 340, 1},
+};
+
+class DiskBrowser : public testing::TestWithParam<BrowserRow> {};
+
+TEST_P(DiskBrowser, PanelInEachMode) {
+    const BrowserRow& b = GetParam();
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Folder f(b.build->profile, kThree, b.keys);
+        if (b.mark_left >= 0)
+            for (int row = 5; row <= 11; ++row) {
+                print_at(f.s.g(), row, b.mark_left, "#");
+                print_at(f.s.g(), row, b.mark_right, "#");
+            }
+        EXPECT_EQ(f.disk(mode), 3) << "waits in the browser";
+        for (const PlacedText& t : mode == 0 ? b.load : b.del)
+            EXPECT_TRUE(f.shows(t.row, t.column, t.text, t.colour));
+        if (b.rest_colour >= 0) {
+            EXPECT_TRUE(testing_support::RectIs(f.s.page(0), b.rest_x1, b.rest_y1, b.rest_x2,
+                                                b.rest_y2, b.rest_colour))
+                << "the listing message is cleared";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, DiskBrowser, testing::ValuesIn(kBrowserRows),
+                         testing_support::build_row_name<BrowserRow>);
+
+// Each build's messages when there is no pattern: showing the same message again changes
+// nothing.
+struct NoPatternsRow {
+    const Build* build;
+    const char* to_load;
+    const char* to_delete;
+};
+
+const NoPatternsRow kNoPatternsRows[] = {
+    {&testing_support::ega_build(), "No patterns to load. Press a key to continue",
+     "No patterns to delete. Press a key to continue"},
+    {&testing_support::cga_build(), "No patterns to load.  Press any key",
+     "No patterns to delete.  Press any key"},
+    {&testing_support::hercules_build(), "No patterns to load. Press a key to continue",
+     "No patterns to delete. Press a key to continue"},
+};
+
+class DiskNoPatterns : public testing::TestWithParam<NoPatternsRow> {};
+
+TEST_P(DiskNoPatterns, MessagesOfEachMode) {
+    const NoPatternsRow& b = GetParam();
+    for (int mode : {0, 1}) {
+        Folder f(b.build->profile, {}, "");
+        EXPECT_EQ(f.disk(mode), 3);
+        EXPECT_TRUE(f.message(mode == 0 ? b.to_load : b.to_delete));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, DiskNoPatterns, testing::ValuesIn(kNoPatternsRows),
+                         testing_support::build_row_name<NoPatternsRow>);
+
+const profiles::Profile& cga = profiles::cga_profile();
+const profiles::Profile& hercules = profiles::hercules_profile();
+
+TEST(CgaDisk, StepsShowTheNameAtColumn69) {
+    Folder f(cga, kThree, "key Down\nkey Down\n");
+    EXPECT_EQ(f.disk(0), 3);
+    EXPECT_TRUE(f.shows(7, 60, " " + std::string(1, char(24)) + " = Prev pattern"));
+    EXPECT_TRUE(f.shows(8, 60, std::string(17, ' ')));
+    EXPECT_TRUE(f.shows(11, 61, "CURRENT=ROSE    "));
+}
+
+TEST(CgaDisk, EndOfADeletionRedrawsTheViewWithTheCursorAtItsCorner) {
+    Folder f(cga, kThree, "key Enter\nkey y\n");
+    Program& g = f.s.g();
+    g.origin_c = 11, g.origin_r = 21;
+    g.cursor_c = 15, g.cursor_r = 30;
+    // A stitch in the grid that the screen does not show yet.
+    g.grid.store(12, 21, 2);
+    g.column_count[12] = g.row_count[21] = 1;
+    EXPECT_EQ(f.disk(1), -1);
+    EXPECT_FALSE(std::filesystem::exists(f.s.folder() / "ASTER.PAT"));
+    EXPECT_EQ(f.beeps(), 1);
+    EXPECT_EQ(g.cursor_c, 11);
+    EXPECT_EQ(g.cursor_r, 21);
+    EXPECT_EQ(g.origin_c, 11);
+    EXPECT_EQ(g.origin_r, 21);
+    // The redrawn view shows the stitch's cell lit.
+    EXPECT_EQ(f.s.page(0).at(21 + 10 + 1, 21), 1);
+}
+
+TEST(CgaLoad, LaysCountsAndCodesNamesThePatternAndRedraws) {
+    Folder f(cga, {{"ROSE.PAT", pattern_folder::row_file(2, 4, 3, 5)}}, "");
+    Program& g = f.s.g();
+    g.cursor_c = 7, g.cursor_r = 9;
+    g.pattern_name = "OLD.PAT";
+    EXPECT_EQ(f.load("ROSE"), -1);
+    for (int c = 2; c <= 4; ++c) EXPECT_EQ(g.grid.at(c, 3), 5) << c;
+    EXPECT_EQ(g.grid.at(5, 3), kEmpty);
+    EXPECT_TRUE(CountsMatchGrid(g));
+    EXPECT_EQ(g.pattern_name, "ROSE.PAT");
+    EXPECT_EQ(f.beeps(), 1);
+    EXPECT_EQ(g.cursor_c, 1) << "MOVEVIEW at the view origin";
+    EXPECT_EQ(g.cursor_r, 1);
+    // Cells (2..4, 3) lit in the redrawn design area.
+    for (int c = 2; c <= 4; ++c) EXPECT_EQ(f.s.page(0).at(21 + 10 * (c - 1), 21 + 12), 1) << c;
+}
+
+TEST(CgaLoad, FailuresSayErrorReadingTheFileAndKeepTheOldName) {
+    struct Case {
+        const char* name;
+        std::string bytes;  // "" : no such file
+        bool redraws;       // only after a read failure
+    };
+    const Case cases[] = {{"NONE", "", false},
+                          {"SHORT", pattern_folder::truncated_file(1, 3, 6), true}};
+    for (const Case& tc : cases) {
+        Files files;
+        if (!tc.bytes.empty()) files.push_back({std::string(tc.name) + ".PAT", tc.bytes});
+        Folder waiting(cga, files, "");
+        EXPECT_EQ(waiting.load(tc.name), 3) << tc.name;
+        EXPECT_TRUE(waiting.message("Error Reading " + std::string(tc.name) + ".PAT"));
+
+        Folder f(cga, files, "key Space\n");
+        Program& g = f.s.g();
+        g.cursor_c = 7, g.cursor_r = 9;
+        g.pattern_name = "OLD.PAT";
+        EXPECT_EQ(f.load(tc.name), -1) << tc.name;
+        EXPECT_EQ(g.pattern_name, "OLD.PAT") << tc.name;
+        EXPECT_EQ(f.beeps(), 1) << tc.name;
+        EXPECT_TRUE(CountsMatchGrid(g));
+        EXPECT_EQ(g.cursor_c, tc.redraws ? 1 : 7) << tc.name;
+        if (tc.redraws) {
+            EXPECT_EQ(g.grid.at(3, 1), 6) << "the row before the failure stays";
+            EXPECT_EQ(f.s.page(0).at(21 + 20, 21), 1) << "and is shown";
+        }
+    }
+}
+
+TEST(HerculesDisk, EndOfADeletionLeavesTheCursor) {
+    Folder f(hercules, kThree, "key Enter\nkey y\n");
+    Program& g = f.s.g();
+    g.origin_c = 11, g.origin_r = 21;
+    g.cursor_c = 15, g.cursor_r = 30;
+    EXPECT_EQ(f.disk(1), -1);
+    EXPECT_FALSE(std::filesystem::exists(f.s.folder() / "ASTER.PAT"));
+    EXPECT_EQ(f.beeps(), 1);
+    EXPECT_EQ(g.cursor_c, 15);
+    EXPECT_EQ(g.cursor_r, 30);
+}
+
+TEST(HerculesLoad, PlacesStitchesAndNamesThePatternWhenReadWhole) {
+    Folder f(hercules, {{"ROSE.PAT", pattern_folder::row_file(2, 4, 3, 5)}}, "");
+    Program& g = f.s.g();
+    g.cursor_c = 7, g.cursor_r = 9;
+    g.pattern_name = "OLD.PAT";
+    EXPECT_EQ(f.load("ROSE"), -1);
+    for (int c = 2; c <= 4; ++c) {
+        EXPECT_EQ(g.grid.at(c, 3), 5) << c;
+        EXPECT_EQ(f.s.page(0).at(21 + 10 * (c - 1), 21 + 12), 1) << c << ": drawn as laid";
+    }
+    EXPECT_TRUE(CountsMatchGrid(g));
+    EXPECT_EQ(g.pattern_name, "ROSE.PAT");
+    EXPECT_EQ(f.beeps(), 1);
+    EXPECT_EQ(g.cursor_c, 7) << "no redraw of the view";
+}
+
+TEST(HerculesLoad, FailuresSayErrorReadingTheFileAndKeepTheOldName) {
+    for (const char* name : {"NONE", "SHORT"}) {
+        const bool exists = std::string(name) == "SHORT";
+        Files files;
+        if (exists) files.push_back({"SHORT.PAT", pattern_folder::truncated_file(1, 3, 6)});
+        Folder waiting(hercules, files, "");
+        EXPECT_EQ(waiting.load(name), 3) << name;
+        EXPECT_TRUE(waiting.message("Error Reading " + std::string(name) + ".PAT"));
+
+        Folder f(hercules, files, "key Space\n");
+        Program& g = f.s.g();
+        g.pattern_name = "OLD.PAT";
+        EXPECT_EQ(f.load(name), -1) << name;
+        EXPECT_EQ(g.pattern_name, "OLD.PAT") << name;
+        EXPECT_EQ(f.beeps(), 1) << name;
+        EXPECT_TRUE(CountsMatchGrid(g));
+        EXPECT_EQ(g.grid.at(3, 1), exists ? 6 : kEmpty) << name;
+        EXPECT_FALSE(f.s.m().armed()) << "the trap is given back: none was armed before";
+    }
 }
 
 }  // namespace

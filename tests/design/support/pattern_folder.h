@@ -1,5 +1,5 @@
-// Helpers of the pattern-file tests of the two-colour builds: a session in the build's design
-// mode with pattern files in its folder, the browser's rows as texts, and the message line
+// Helpers of the pattern-file tests run on any build: a session in the build's design mode
+// with pattern files in its folder, the browser's rows as texts, and the message line
 // checked by showing the same message again.
 #pragma once
 
@@ -18,7 +18,7 @@
 #include "tests/design/support/session.h"
 #include "tests/design/support/text_check.h"
 
-namespace mono_disk {
+namespace pattern_folder {
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
@@ -45,9 +45,10 @@ struct Folder {
         return s.call([&](design::Program& g) { design::LOADPAT(g, name); });
     }
     int beeps() { return patfile_testing::beeps_since(s, tones_before); }
-    // Row `row` of the page from column `col` shows `text`.
-    ::testing::AssertionResult shows(int row, int col, std::string_view text) {
-        return testing_support::TextInMode(s.page(0), s.g().p.design_mode, row, col, text);
+    // Row `row` of the page from column `col` shows `text` in colour `fg` (-1: the mode's
+    // own colours).
+    ::testing::AssertionResult shows(int row, int col, std::string_view text, int fg = -1) {
+        return testing_support::TextInMode(s.page(0), s.g().p.design_mode, row, col, text, fg);
     }
     // The message line shows `text`: showing it again changes no pixel.
     ::testing::AssertionResult message(std::string_view text) {
@@ -72,4 +73,4 @@ inline std::string truncated_file(int c1, int c2, int k) {
            patfile_testing::record({{c2 - c1 + 1, k}});
 }
 
-}  // namespace mono_disk
+}  // namespace pattern_folder
