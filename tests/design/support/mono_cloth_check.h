@@ -1,6 +1,6 @@
-// Shared by the CGA and Hercules cloth and centering tests: the two builds' sessions, designs
-// laid straight into the grid, the cells a design outline marks, and checks of the outline
-// and of text on the cloth picture.
+// Shared by the cloth and centering tests: the builds' sessions, designs laid straight into
+// the grid, the cells a design outline marks on the CGA and Hercules cloth pictures, and
+// checks of the outline and of text on the cloth picture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -96,6 +96,17 @@ struct Build {
     Outline outline;
 };
 
+// The EGA marks its cloth picture in the stitches' colours, no outline: its tests compare the
+// picture with the grid instead (picture_check.h).
+inline Build ega_build() {
+    return {"Ega",
+            [] { return testing_support::SessionOptions{}; },
+            screen::Adapter::Vga,
+            screen::ModeId::Ega,
+            screen::ModeId::Ega,
+            1,
+            Outline{}};
+}
 inline Build cga_build() {
     return {"Cga", cga_options, screen::Adapter::Cga, screen::ModeId::Cga, screen::ModeId::CgaFour,
             0,     kCgaOutline};
