@@ -1,6 +1,5 @@
-// Shared pieces of the copy/move and box-drag tests of the two-colour builds: the key
-// scripts, the key polls of the CGA cloth drawing, text checks in any mode, and a session
-// past start-up with stitches laid.
+// Shared pieces of the copy/move and box-drag tests: the key scripts, the grid a copy or
+// move must give, text checks in any mode, and a session past start-up with stitches laid.
 #pragma once
 
 #include "tests/design/support/text_check.h"
@@ -24,7 +23,7 @@
 #include "screen/primitives.h"
 #include "tests/design/support/session.h"
 
-namespace mono_copymove {
+namespace copymove_helpers {
 
 using testing_support::TextInMode;
 
@@ -151,4 +150,4 @@ inline ::testing::AssertionResult SameFrom(const std::vector<std::uint8_t>& a,
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace mono_copymove
+}  // namespace copymove_helpers
