@@ -184,14 +184,4 @@ TEST(MainLoop2, ClickRightOfTheMirrorAxisIsRefused) {
     EXPECT_EQ(s.tones().size(), 3u);
 }
 
-TEST(ViewCloth, ShowsTheArrowAndSwallowsTheKey) {
-    Session s(std::string(testing_support::kSkipTitle) + "key p\nkey d\nkey p\nkey t\nkey d\n");
-    EXPECT_EQ(s.run(), 3);
-    EXPECT_EQ(s.g().cursor_c, 2) << "the key that ends the view is not acted on";
-    EXPECT_EQ(s.m().display().visible(), 0);
-    // The mark of cell (1,1) (black) and the mark under the arrow at (2,1) are back.
-    EXPECT_TRUE(RectIs(s.page(1), 19, 31, 24, 32, 0));
-    EXPECT_TRUE(RectIs(s.page(1), 25, 31, 40, 38, 15));
-}
-
 }  // namespace

@@ -1,7 +1,8 @@
-// The cloth picture of the two-colour builds. CGA: drawn by DRAWCLOTH in the four-colour mode
-// while the design screen waits in the whole-screen buffer, view cloth on it, and clearing
-// without a cloth page. Hercules: rebuilt on page 1 as the design outline each time it is
-// shown, view cloth on it, and the narrow frame the clear command leaves on page 1.
+// The cloth picture and view cloth on every build. EGA: the cloth page kept true to the grid,
+// view cloth shows it with the arrow. CGA: drawn by DRAWCLOTH in the four-colour mode while
+// the design screen waits in the whole-screen buffer, view cloth on it, and clearing without
+// a cloth page. Hercules: rebuilt on page 1 as the design outline each time it is shown, view
+// cloth on it, and the narrow frame the clear command leaves on page 1.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -119,6 +120,26 @@ void PrintTo(const ClothBuild& cb, std::ostream* os) {
     *os << cb.b.name;
 }
 
+// The EGA's picture is on page 1 all along, in the stitches' colours: only the way back from
+// view cloth is a row of the tables (the outline fields are the two-colour builds').
+ClothBuild ega() {
+    return {cloth_check::ega_build(),
+            show_cloth,
+            nullptr,
+            {0, 0, 0},
+            {},
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            "",
+            {0, 0, 0}};
+}
+
 ClothBuild cga() {
     return {cloth_check::cga_build(),
             DRAWCLOTH,
@@ -155,9 +176,10 @@ ClothBuild hercules() {
             {25, 23, 34}};
 }
 
-class MonoCloth : public ::testing::TestWithParam<ClothBuild> {};
+class TwoColourCloth : public ::testing::TestWithParam<ClothBuild> {};
+class ViewClothOnEachBuild : public ::testing::TestWithParam<ClothBuild> {};
 
-TEST_P(MonoCloth, DrawingShowsTheOutlineOfEveryRegion) {
+TEST_P(TwoColourCloth, DrawingShowsTheOutlineOfEveryRegion) {
     const ClothBuild& cb = GetParam();
     const Build& b = cb.b;
     std::vector<RegionCase> cases = {
@@ -188,7 +210,7 @@ TEST_P(MonoCloth, DrawingShowsTheOutlineOfEveryRegion) {
     }
 }
 
-TEST_P(MonoCloth, ViewClothWaitsWithTheArrowAndThePrompt) {
+TEST_P(TwoColourCloth, ViewClothWaitsWithTheArrowAndThePrompt) {
     const ClothBuild& cb = GetParam();
     const Build& b = cb.b;
     const std::vector<Stitch> block = box_of(40, 50, 44, 54, 12);
@@ -216,7 +238,7 @@ TEST_P(MonoCloth, ViewClothWaitsWithTheArrowAndThePrompt) {
         << "inside of the block";
 }
 
-TEST_P(MonoCloth, ViewClothPutsTheDesignScreenBackAndUsesUpItsKey) {
+TEST_P(ViewClothOnEachBuild, PutsTheDesignScreenBackAndUsesUpItsKey) {
     const ClothBuild& cb = GetParam();
     const Build& b = cb.b;
     Laid l(b, "key D\n", {{5, 5, 2}});
@@ -235,7 +257,7 @@ TEST_P(MonoCloth, ViewClothPutsTheDesignScreenBackAndUsesUpItsKey) {
     EXPECT_EQ(l.s.call([](Program& p) { GETMOVE(p); }), 3) << "input left over";
 }
 
-TEST_P(MonoCloth, TFollowedByDLeavesTheCursor) {
+TEST_P(ViewClothOnEachBuild, TFollowedByDLeavesTheCursor) {
     testing_support::Editor e("key D\n", GetParam().b.options());
     e.command("T");
     EXPECT_EQ(e.g().cursor_c, 1);
@@ -247,7 +269,20 @@ std::string cloth_build_name(const ::testing::TestParamInfo<ClothBuild>& info) {
     return info.param.b.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, MonoCloth, ::testing::Values(cga(), hercules()), cloth_build_name);
+INSTANTIATE_TEST_SUITE_P(Builds, TwoColourCloth, ::testing::Values(cga(), hercules()),
+                         cloth_build_name);
+INSTANTIATE_TEST_SUITE_P(Builds, ViewClothOnEachBuild, ::testing::Values(ega(), cga(), hercules()),
+                         cloth_build_name);
+
+TEST(EgaCloth, ViewClothShowsTheArrowAndSwallowsTheKey) {
+    Session s(std::string(testing_support::kSkipTitle) + "key p\nkey d\nkey p\nkey t\nkey d\n");
+    EXPECT_EQ(s.run(), 3);
+    EXPECT_EQ(s.g().cursor_c, 2) << "the key that ends the view is not acted on";
+    EXPECT_EQ(s.m().display().visible(), 0);
+    // The mark of cell (1,1) (black) and the mark under the arrow at (2,1) are back.
+    EXPECT_TRUE(RectIs(s.page(1), 19, 31, 24, 32, 0));
+    EXPECT_TRUE(RectIs(s.page(1), 25, 31, 40, 38, 15));
+}
 
 TEST(CgaCloth, EmptyPatternShowsTheFrameAndKeepsTheDrawingNote) {
     const Build b = cloth_check::cga_build();
