@@ -1,5 +1,5 @@
-// The main command loop: movement, the limit test, edge scrolling, pen stitching and the
-// commands that switch modes.
+// The main command loop: movement, the limit test, pen stitching and the commands that
+// switch modes (edge scrolling on every build is in startup_test.cpp).
 #include <gtest/gtest.h>
 
 #include "design/program.h"
@@ -15,34 +15,6 @@ using testing_support::Editor;
 using testing_support::RectIs;
 using testing_support::Session;
 using testing_support::SessionOptions;
-
-struct ScrollCase {
-    const char* name;
-    int origin_c, origin_r, cursor_c, cursor_r;
-    const char* command;
-    int want_origin_c, want_origin_r, want_cursor_c, want_cursor_r;
-};
-
-TEST(MainLoop, EdgeScrolling) {
-    const ScrollCase cases[] = {
-        {"left edge near the start", 5, 1, 5, 1, "A", 1, 1, 4, 1},
-        {"right edge clamps to 151", 150, 1, 199, 1, "D", 151, 1, 200, 1},
-        {"diagonal at the top-left corner", 6, 5, 6, 5, "Q", 1, 1, 5, 4},
-        {"right edge by five", 1, 1, 50, 1, "D", 6, 1, 51, 1},
-        {"bottom edge by four", 1, 1, 1, 46, "X", 1, 5, 1, 47},
-        {"bottom clamps to 95", 1, 94, 1, 139, "X", 1, 95, 1, 140},
-        {"inside the view nothing moves", 10, 10, 20, 20, "C", 10, 10, 21, 21},
-    };
-    for (const auto& tc : cases) {
-        Editor e("");
-        MOVEVIEW(e.g(), tc.origin_c, tc.origin_r, tc.cursor_c, tc.cursor_r);
-        e.command(tc.command);
-        EXPECT_EQ(e.g().origin_c, tc.want_origin_c) << tc.name;
-        EXPECT_EQ(e.g().origin_r, tc.want_origin_r) << tc.name;
-        EXPECT_EQ(e.g().cursor_c, tc.want_cursor_c) << tc.name;
-        EXPECT_EQ(e.g().cursor_r, tc.want_cursor_r) << tc.name;
-    }
-}
 
 TEST(MainLoop, RefusedMovesBeepAndLeaveEverything) {
     for (const char* key : {"A", "Q", "Z", "W", "E"}) {

@@ -1,7 +1,8 @@
-// Start-up and the main loop of the CGA and Hercules builds: the design screen mode after the
-// title, the black cursor box, the status line without colours, the shell check after the
-// title, edge scrolling over 39 x 25 (CGA) or 45 x 46 (Hercules) cells, pen stitches, and
-// the screen kept under the CGA colour selection.
+// Start-up and the main loop on every build: the mouse flag, the shell check after the title,
+// and edge scrolling over 50 x 46 (EGA), 39 x 25 (CGA) or 45 x 46 (Hercules) cells; on the
+// CGA and Hercules builds the design screen mode after the title, the black cursor box, the
+// status line without colours, pen stitches, and the screen kept under the CGA colour
+// selection.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,8 @@ struct EdgeCase {
     int origin_c, origin_r, cursor_c, cursor_r;
     const char* command;
     int want_c, want_r;
+    int want_cursor_c = 0, want_cursor_r = 0;  // 0: the cursor is not looked at
+    const char* name = "";
 };
 
 struct ClickCase {
@@ -45,29 +48,47 @@ struct ClickCase {
     int want_c, want_r;
 };
 
-// One two-colour build and what its start-up and main loop show.
+// One build and what its start-up and main loop show. The EGA row fills the fields of the
+// tests run on every build (the mouse flag, the shell check, edge scrolling).
 struct Build {
     const char* name;
     const profiles::Profile& (*profile)();
     screen::Adapter adapter;
     screen::ModeId mode;
     // Page both shown and drawn on after start-up, where the build checks it.
-    std::optional<int> start_page;
-    int status_row, status_col;
+    std::optional<int> start_page{};
+    int status_row{}, status_col{};
     // Whether the start-up also checks the view origin and cursor at column 1.
-    bool start_column_checked;
-    std::vector<EdgeCase> edges;
-    std::vector<ClickCase> clicks;
+    bool start_column_checked{};
+    std::vector<EdgeCase> edges{};
+    std::vector<ClickCase> clicks{};
     // Whether a scroll bar click is checked to bring the cursor to the new origin.
-    bool clicks_move_the_cursor;
+    bool clicks_move_the_cursor{};
     // Pen stitches: the move key pressed twice after the pen goes down, the vertical bar of
     // code 0 in the stitched cell, that cell's box, and the cursor box on the cell after it.
-    const char* pen_move;
-    Box pen_bar, pen_cell, pen_cursor;
+    const char* pen_move{};
+    Box pen_bar{}, pen_cell{}, pen_cursor{};
     // Cells checked to hold colour 0 afterwards.
-    std::vector<std::pair<int, int>> pen_stitched;
+    std::vector<std::pair<int, int>> pen_stitched{};
     // Whether the cloth page (page 1) is checked to stay as it was.
-    bool pen_keeps_the_cloth_page;
+    bool pen_keeps_the_cloth_page{};
+};
+
+const Build kEga{
+    .name = "Ega",
+    .profile = profiles::ega_profile,
+    .adapter = screen::Adapter::Vga,
+    .mode = screen::ModeId::Ega,
+    .edges =
+        {
+            {5, 1, 5, 1, "A", 1, 1, 4, 1, "left edge near the start"},
+            {150, 1, 199, 1, "D", 151, 1, 200, 1, "right edge clamps to 151"},
+            {6, 5, 6, 5, "Q", 1, 1, 5, 4, "diagonal at the top-left corner"},
+            {1, 1, 50, 1, "D", 6, 1, 51, 1, "right edge by five"},
+            {1, 1, 1, 46, "X", 1, 5, 1, 47, "bottom edge by four"},
+            {1, 94, 1, 139, "X", 1, 95, 1, 140, "bottom clamps to 95"},
+            {10, 10, 20, 20, "C", 10, 10, 21, 21, "inside the view nothing moves"},
+        },
 };
 
 const Build kCga{
@@ -145,9 +166,10 @@ SessionOptions options(const Build& b, bool mouse = true) {
     return o;
 }
 
-class MonoStartup : public ::testing::TestWithParam<Build> {};
+class StartupOnEachBuild : public ::testing::TestWithParam<Build> {};
+class TwoColourStartup : public ::testing::TestWithParam<Build> {};
 
-TEST_P(MonoStartup, DesignScreenWithTheCursorBoxAndTheStatusLine) {
+TEST_P(TwoColourStartup, DesignScreenWithTheCursorBoxAndTheStatusLine) {
     const Build& b = GetParam();
     Session s(testing_support::kSkipTitle, options(b));
     EXPECT_EQ(s.run(), 3) << b.name;  // waits for the first command
@@ -173,7 +195,7 @@ TEST_P(MonoStartup, DesignScreenWithTheCursorBoxAndTheStatusLine) {
     EXPECT_TRUE(s.m().armed()) << b.name;
 }
 
-TEST_P(MonoStartup, MousePresentFlag) {
+TEST_P(StartupOnEachBuild, MousePresentFlag) {
     const Build& b = GetParam();
     for (bool mouse : {true, false}) {
         Session s(testing_support::kSkipTitle, options(b, mouse));
@@ -182,7 +204,7 @@ TEST_P(MonoStartup, MousePresentFlag) {
     }
 }
 
-TEST_P(MonoStartup, MissingShellEndsInTextModeAfterTheTitle) {
+TEST_P(StartupOnEachBuild, MissingShellEndsInTextModeAfterTheTitle) {
     const Build& b = GetParam();
     SessionOptions o = options(b);
     o.env["COMSPEC"] = "/no/such/COMMAND.COM";
@@ -196,7 +218,7 @@ TEST_P(MonoStartup, MissingShellEndsInTextModeAfterTheTitle) {
     EXPECT_EQ(s.m().display().text().dump(), first + "\n" + message.substr(80) + "\n") << b.name;
 }
 
-TEST_P(MonoStartup, EdgeScrollingAndClamps) {
+TEST_P(StartupOnEachBuild, EdgeScrollingAndClamps) {
     const Build& b = GetParam();
     for (const EdgeCase& tc : b.edges) {
         Editor e("", options(b));
@@ -205,10 +227,14 @@ TEST_P(MonoStartup, EdgeScrollingAndClamps) {
         e.command(tc.command);
         EXPECT_EQ(g.origin_c, tc.want_c) << b.name << ": " << tc.command << " from " << tc.cursor_c;
         EXPECT_EQ(g.origin_r, tc.want_r) << b.name << ": " << tc.command << " from " << tc.cursor_r;
+        if (tc.want_cursor_c > 0) {
+            EXPECT_EQ(g.cursor_c, tc.want_cursor_c) << b.name << ": " << tc.name;
+            EXPECT_EQ(g.cursor_r, tc.want_cursor_r) << b.name << ": " << tc.name;
+        }
     }
 }
 
-TEST_P(MonoStartup, ScrollBarClicksClampToTheLargestOrigin) {
+TEST_P(TwoColourStartup, ScrollBarClicksClampToTheLargestOrigin) {
     const Build& b = GetParam();
     for (const ClickCase& tc : b.clicks) {
         Editor e("", options(b));
@@ -225,7 +251,7 @@ TEST_P(MonoStartup, ScrollBarClicksClampToTheLargestOrigin) {
     }
 }
 
-TEST_P(MonoStartup, PenStitchesShowSymbols) {
+TEST_P(TwoColourStartup, PenStitchesShowSymbols) {
     const Build& b = GetParam();
     Editor e("", options(b));
     Program& g = e.g();
@@ -248,10 +274,13 @@ TEST_P(MonoStartup, PenStitchesShowSymbols) {
     EXPECT_TRUE(CountsMatchGrid(g)) << b.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, MonoStartup, ::testing::Values(kCga, kHercules),
-                         [](const ::testing::TestParamInfo<Build>& info) {
-                             return std::string(info.param.name);
-                         });
+std::string build_name(const ::testing::TestParamInfo<Build>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, StartupOnEachBuild, ::testing::Values(kEga, kCga, kHercules),
+                         build_name);
+INSTANTIATE_TEST_SUITE_P(Builds, TwoColourStartup, ::testing::Values(kCga, kHercules), build_name);
 
 TEST(CgaStartup, ColourSelectionLeavesTheScreenUnderItAsItWas) {
     Editor e("key Esc\n", options(kCga));
