@@ -27,6 +27,7 @@ struct TempFolder {
 
     std::string str() const { return path.string(); }
     std::string at(const std::string& name) const { return (path / name).string(); }
+    std::filesystem::path operator/(const std::string& name) const { return path / name; }
 
     void put(const std::string& name, const std::string& content) const {
         std::ofstream(path / name, std::ios::binary) << content;
@@ -37,12 +38,16 @@ struct TempFolder {
     }
     bool has(const std::string& name) const { return std::filesystem::exists(path / name); }
     // Names of everything in the folder, sorted.
-    std::string listing() const {
-        std::string names;
+    std::set<std::string> names() const {
         std::set<std::string> sorted;
         for (const auto& e : std::filesystem::directory_iterator(path))
             sorted.insert(e.path().filename().string());
-        for (const auto& n : sorted) names += n + " ";
-        return names;
+        return sorted;
+    }
+    // The same names as one line, each followed by a blank.
+    std::string listing() const {
+        std::string line;
+        for (const auto& n : names()) line += n + " ";
+        return line;
     }
 };

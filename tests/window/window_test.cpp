@@ -20,6 +20,7 @@
 
 #include "screen/host/window_fit.h"
 #include "tests/support/png_read.h"
+#include "tests/support/temp_folder.h"
 #include "tests/window/x_server.h"
 
 namespace window_test {
@@ -39,22 +40,11 @@ XServer& x_server() {
     return server;
 }
 
-class Folder {
-  public:
+// A fresh folder holding the logo file, as the installed one does.
+struct Folder : TempFolder {
     Folder() {
-        path_ = fs::temp_directory_path() /
-                ("needlepad-window-" + std::to_string(getpid()) + "-" + std::to_string(counter_++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-        fs::copy_file(fs::path(NEEDLEPAD_SOURCE_DIR) / "data" / "LOGO.HQW", path_ / "LOGO.HQW");
+        fs::copy_file(fs::path(NEEDLEPAD_SOURCE_DIR) / "data" / "LOGO.HQW", path / "LOGO.HQW");
     }
-    ~Folder() { fs::remove_all(path_); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    const fs::path& path() const { return path_; }
-
-  private:
-    static inline int counter_ = 0;
-    fs::path path_;
 };
 
 std::string slurp(const fs::path& p) {
@@ -69,7 +59,7 @@ class Running {
   public:
     Running(const std::string& program, const Folder& folder,
             std::map<std::string, std::string> env)
-        : folder_(folder.path()) {
+        : folder_(folder.path) {
         env["PATH"] = "/usr/bin:/bin";
         env["HOME"] = folder_.string();
         // In the sanitizer build, the leak checker's own tracer can crash at exit while the

@@ -19,30 +19,6 @@ namespace tool_testing {
 
 namespace fs = std::filesystem;
 
-namespace {
-fs::path fresh_folder(const std::string& tag) {
-    static int n = 0;
-    const fs::path p =
-        fs::temp_directory_path() /
-        ("needlepad_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
-}  // namespace
-
-TempFolder::TempFolder() : path(fresh_folder("tools")) {}
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-}
-
-std::set<std::string> TempFolder::names() const {
-    std::set<std::string> out;
-    for (const auto& e : fs::directory_iterator(path)) out.insert(e.path().filename().string());
-    return out;
-}
-
 void write_bytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -56,7 +32,8 @@ std::string read_bytes(const fs::path& path) {
 
 ToolResult run_tool(const std::string& name, const fs::path& folder,
                     const std::vector<std::string>& args) {
-    const fs::path logs = fresh_folder("toollog");
+    const TempFolder log_folder;  // removed with the logs when the run is read
+    const fs::path& logs = log_folder.path;
     const std::string program = std::string(NEEDLEPAD_BINARY_DIR) + "/bin/" + name;
     const fs::path out_path = logs / "out", err_path = logs / "err";
     const pid_t pid = ::fork();
@@ -80,7 +57,6 @@ ToolResult run_tool(const std::string& name, const fs::path& folder,
     r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     r.out = read_bytes(out_path);
     r.err = read_bytes(err_path);
-    fs::remove_all(logs);
     return r;
 }
 

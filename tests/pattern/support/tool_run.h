@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pattern/grid.h"
+#include "tests/support/temp_folder.h"
 
 namespace tool_testing {
 
@@ -20,15 +21,6 @@ struct ToolResult {
 // outside the folder so that the folder shows only what the program wrote.
 ToolResult run_tool(const std::string& name, const std::filesystem::path& folder,
                     const std::vector<std::string>& args);
-
-// A fresh empty folder, removed when the object goes.
-struct TempFolder {
-    TempFolder();
-    ~TempFolder();
-    std::filesystem::path path;
-    std::filesystem::path operator/(const std::string& name) const { return path / name; }
-    std::set<std::string> names() const;
-};
 
 void write_bytes(const std::filesystem::path& path, const std::string& bytes);
 std::string read_bytes(const std::filesystem::path& path);
