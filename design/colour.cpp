@@ -3,12 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include "design/design_screen.h"
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
 #include "design/stitch.h"
+#include "screen/geometry.h"
 
 namespace design {
+
+using screen::Rect;
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 namespace design {
 
+using screen::Rect;
+
 void bevelled_box(Program& g, Rect i, Rect o, int px, int py) {
     g.m.box(i.x1, i.y1, i.x2, i.y2, 0);
     g.m.box(o.x1, o.y1, o.x2, o.y2, 0);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "design/keys/keys.h"
+#include "screen/geometry.h"
 
 namespace design {
 
@@ -18,9 +19,7 @@ void print_at(Program& g, int row, int col, std::string_view text) {
 
 namespace {
 
-struct Rect {
-    int x1, y1, x2, y2;
-};
+using screen::Rect;
 
 // One drawing step of a panel: a filled box, an outline box, a line or a paint fill (at
 // (x1, y1) with `colour` up to `border`).

@@ -1,9 +1,11 @@
 #include "design/pen.h"
 
-#include "design/design_screen.h"
 #include "design/dialogs.h"
+#include "screen/geometry.h"
 
 namespace design {
+
+using screen::Rect;
 
 namespace {
 

@@ -74,7 +74,7 @@ namespace {
 // The cell box lit with the code's symbol (none for an empty cell), as the two-colour builds
 // show a stitch.
 void draw_symbol_cell(Program& g, int c, int r, int k) {
-    const CellBox b = cell_box(g, c, r);
+    const screen::Rect b = cell_box(g, c, r);
     g.m.fill_box(b.x1, b.y1, b.x2, b.y2, 16);
     draw_symbol(g, k, b.x1, b.y1);
 }

@@ -14,12 +14,9 @@
 namespace design {
 
 using screen::num_text;
+using screen::Rect;
 
 namespace {
-
-struct Rect {
-    int x1, y1, x2, y2;
-};
 
 // A thumb's offset along its track for a view origin v: `end` when v is above `last`, else
 // num x (v - 1) / den, rounded (an exact half to the even neighbour) or with the fraction
@@ -95,7 +92,7 @@ int thumb_offset(const ThumbRule& rule, int origin) {
 
 }  // namespace
 
-CellBox cell_box(const Program& g, int c, int r) {
+Rect cell_box(const Program& g, int c, int r) {
     const int x1 = (c - g.origin_c) * g.p.pitch_x + 21;
     const int y1 = (r - g.origin_r) * g.p.pitch_y + 21;
     return {x1, y1, x1 + g.p.cell_w, y1 + g.p.cell_h};
@@ -114,7 +111,7 @@ int arrow_colour_of(const Program& g, int code) {
 }
 
 void draw_cell_code(Program& g, int c, int r, int k) {
-    const CellBox b = cell_box(g, c, r);
+    const Rect b = cell_box(g, c, r);
     g.m.fill_box(b.x1, b.y1, b.x2, b.y2, k);
     if (k == 15) g.m.fill_box(b.x1 + 2, b.y1 + 1, b.x2 - 2, b.y2 - 1, 0);
 }
@@ -122,13 +119,13 @@ void draw_cell_code(Program& g, int c, int r, int k) {
 void DRAWCELL(Program& g, int c, int r) {
     const int k = g.grid.at(c, r);
     if (!g.p.uses_symbols) return draw_cell_code(g, c, r, k);
-    const CellBox b = cell_box(g, c, r);
+    const Rect b = cell_box(g, c, r);
     g.m.fill_box(b.x1, b.y1, b.x2, b.y2, 15);
     if (k != kEmpty) draw_symbol(g, k, b.x1, b.y1);
 }
 
 void DRAWCURSOR(Program& g) {
-    const CellBox b = cell_box(g, g.cursor_c, g.cursor_r);
+    const Rect b = cell_box(g, g.cursor_c, g.cursor_r);
     if (g.p.uses_symbols) {
         // A black box over the cell and the grid line above it.
         g.m.fill_box(b.x1, b.y1 - 1, b.x2, b.y2, 0);

@@ -6,14 +6,12 @@
 #include <string_view>
 
 #include "design/state.h"
+#include "screen/geometry.h"
 
 namespace design {
 
-struct CellBox {
-    int x1, y1, x2, y2;
-};
-
-CellBox cell_box(const Program& g, int c, int r);
+// The box of cell (c, r) in the design area, the grid lines around it left out.
+screen::Rect cell_box(const Program& g, int c, int r);
 bool in_view(const Program& g, int c, int r);
 // The colour of the cursor cross and the arrow pointer over a cell of this code.
 int arrow_colour_of(const Program& g, int code);

@@ -12,26 +12,29 @@
 #include "design/shift_order.h"
 #include "design/stitch.h"
 #include "design/view.h"
+#include "screen/geometry.h"
 
 namespace design {
 
 namespace {
 
-// The source box after sorting, and which corners sorting swapped.
+// The source box after sorting, in cells (x columns, y rows), and which corners sorting
+// swapped.
 struct SourceBox {
-    int c1, r1, c2, r2;
+    screen::Rect cells;
     bool columns_swapped = false;
     bool rows_swapped = false;
 };
 
 SourceBox sorted_box(int c1, int r1, int c2, int r2) {
-    SourceBox b{c1, r1, c2, r2};
-    if (b.c1 > b.c2) {
-        std::swap(b.c1, b.c2);
+    SourceBox b{{c1, r1, c2, r2}};
+    screen::Rect& r = b.cells;
+    if (r.x1 > r.x2) {
+        std::swap(r.x1, r.x2);
         b.columns_swapped = true;
     }
-    if (b.r1 > b.r2) {
-        std::swap(b.r1, b.r2);
+    if (r.y1 > r.y2) {
+        std::swap(r.y1, r.y2);
         b.rows_swapped = true;
     }
     return b;
@@ -72,8 +75,8 @@ bool keeps_picture(const Program& g) {
 void erase_source_outline(Program& g, const SourceBox& b) {
     if (!keeps_picture(g)) return;
     const EdgeStrips& s = g.drag_strips;
-    const int xa = g.p.cloth_x(b.c1), xb = g.p.cloth_x(b.c2);
-    const int ya = g.p.cloth_y(b.r1), yb = g.p.cloth_y(b.r2);
+    const int xa = g.p.cloth_x(b.cells.x1), xb = g.p.cloth_x(b.cells.x2);
+    const int ya = g.p.cloth_y(b.cells.y1), yb = g.p.cloth_y(b.cells.y2);
     g.m.put_block(b.columns_swapped ? s.right : s.left, xa, ya);
     g.m.put_block(b.columns_swapped ? s.left : s.right, xb, ya);
     g.m.put_block(b.rows_swapped ? s.bottom : s.top, xa, ya);
@@ -87,23 +90,24 @@ void erase_target_outline(Program& g, const SourceBox& b, int tc, int tr) {
     const int x = g.p.cloth_x(tc), y = g.p.cloth_y(tr);
     g.m.put_block(s.left, x, y);
     g.m.put_block(s.top, x, y);
-    g.m.put_block(s.right, g.p.cloth_x(tc + b.c2 - b.c1), y);
-    g.m.put_block(s.bottom, x, g.p.cloth_y(tr + b.r2 - b.r1));
+    g.m.put_block(s.right, g.p.cloth_x(tc + b.cells.x2 - b.cells.x1), y);
+    g.m.put_block(s.bottom, x, g.p.cloth_y(tr + b.cells.y2 - b.cells.y1));
 }
 
 // Writes the box's stitches to the offset (dx, dy), in an order that reads every source cell
 // before anything overwrites it. Empty source cells are skipped.
 void write_cells(Program& g, const SourceBox& b, int dx, int dy, bool move) {
     const bool marks = keeps_picture(g);
-    for_each_stitch_in_shift_order(g, b.c1, b.r1, b.c2, b.r2, dx, dy, [&](int x, int y, int k) {
-        if (move) {
-            TALLYCELL(g, x, y, kEmpty);
-            g.grid.store(x, y, kEmpty);
-        }
-        TALLYCELL(g, x + dx, y + dy, k);
-        g.grid.store(x + dx, y + dy, std::uint8_t(k));
-        if (marks) draw_cloth_mark(g, x + dx, y + dy, k);
-    });
+    for_each_stitch_in_shift_order(g, b.cells.x1, b.cells.y1, b.cells.x2, b.cells.y2, dx, dy,
+                                   [&](int x, int y, int k) {
+                                       if (move) {
+                                           TALLYCELL(g, x, y, kEmpty);
+                                           g.grid.store(x, y, kEmpty);
+                                       }
+                                       TALLYCELL(g, x + dx, y + dy, k);
+                                       g.grid.store(x + dx, y + dy, std::uint8_t(k));
+                                       if (marks) draw_cloth_mark(g, x + dx, y + dy, k);
+                                   });
 }
 
 // The steps after the first corner; every way out leaves the cloth picture clean.
@@ -124,8 +128,8 @@ void box_and_write(Program& g) {
     }
     const SourceBox b = sorted_box(c1, r1, g.pick_c, g.pick_r);
 
-    PICKCORNER(g, 1, kRows - (b.r2 - b.r1), kColumns - (b.c2 - b.c1), 1, b.c1, b.r1,
-               "Move the box to the new location", PickMode::Box);
+    PICKCORNER(g, 1, kRows - (b.cells.y2 - b.cells.y1), kColumns - (b.cells.x2 - b.cells.x1), 1,
+               b.cells.x1, b.cells.y1, "Move the box to the new location", PickMode::Box);
     if (g.pick_c == 0) {
         erase_source_outline(g, b);
         return;
@@ -133,7 +137,7 @@ void box_and_write(Program& g) {
 
     const int tc = g.pick_c, tr = g.pick_r;
     const std::string answer = CHOOSE(g, t.question, "Move", "Copy");
-    const int dx = tc - b.c1, dy = tr - b.r1;
+    const int dx = tc - b.cells.x1, dy = tr - b.cells.y1;
     if (answer == kEscapeKey) {
         erase_target_outline(g, b, tc, tr);
         erase_source_outline(g, b);
@@ -145,8 +149,8 @@ void box_and_write(Program& g) {
     erase_target_outline(g, b, tc, tr);
     if (move && keeps_picture(g)) {
         // Every cell mark of the source box, and the outline on it, turns cloth white.
-        g.m.fill_box(g.p.cloth_x(b.c1), g.p.cloth_y(b.r1) - 1, g.p.cloth_x(b.c2) + 2,
-                     g.p.cloth_y(b.r2), kEmpty);
+        g.m.fill_box(g.p.cloth_x(b.cells.x1), g.p.cloth_y(b.cells.y1) - 1,
+                     g.p.cloth_x(b.cells.x2) + 2, g.p.cloth_y(b.cells.y2), kEmpty);
     } else if (!move) {
         erase_source_outline(g, b);
     }

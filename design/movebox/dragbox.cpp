@@ -6,9 +6,12 @@
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
 #include "design/view.h"
+#include "screen/geometry.h"
 #include "screen/mode.h"
 
 namespace design {
+
+using screen::Point;
 
 namespace {
 
@@ -39,11 +42,6 @@ constexpr profiles::PerBuild<DragLayout> kLayouts = {
 const DragLayout& layout(const Program& g) {
     return g.p.pick(kLayouts);
 }
-
-struct Point {
-    int x, y;
-    bool operator==(const Point&) const = default;
-};
 
 // The driver's x for a pixel of the cloth picture (doubled in the 320-wide mode).
 int mouse_x_scale(const Program& g) {

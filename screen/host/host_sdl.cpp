@@ -523,7 +523,7 @@ void SdlHost::pointer_to(int wx, int wy, HostView view) {
         SDL_ShowCursor(inside ? SDL_DISABLE : SDL_ENABLE);
         host_cursor_hidden_ = inside;
     }
-    const PixelPos p = source_pixel(f, info.width, info.height, ox, oy);
+    const Point p = source_pixel(f, info.width, info.height, ox, oy);
     view.mouse.host_move(p.x, p.y);
 }
 
@@ -688,7 +688,7 @@ void SdlHost::pointer(StepKind kind, int x, int y, HostView view) {
     const Sizes z = sizes();
     const ModeInfo& info = view.display.info();
     const WindowFit f = fit_picture(z.output_w, z.output_h, info.width, info.height, scale_);
-    const PixelPos o = output_position(f, info.width, info.height, x, y);
+    const Point o = output_position(f, info.width, info.height, x, y);
     const int wx = int(std::lround(double(o.x) * z.window_w / z.output_w));
     const int wy = int(std::lround(double(o.y) * z.window_h / z.output_h));
     SDL_Event event{};

@@ -62,7 +62,7 @@ WindowFit fit_picture(int out_w, int out_h, int src_w, int src_h, ScaleMode mode
     return fit;
 }
 
-PixelPos source_pixel(const WindowFit& fit, int src_w, int src_h, double ox, double oy) {
+Point source_pixel(const WindowFit& fit, int src_w, int src_h, double ox, double oy) {
     const FitRect& r = fit.picture;
     if (r.w <= 0 || r.h <= 0) return {};
     const int x = int(std::floor((ox - r.x) * src_w / r.w));
@@ -70,7 +70,7 @@ PixelPos source_pixel(const WindowFit& fit, int src_w, int src_h, double ox, dou
     return {std::clamp(x, 0, src_w - 1), std::clamp(y, 0, src_h - 1)};
 }
 
-PixelPos output_position(const WindowFit& fit, int src_w, int src_h, int sx, int sy) {
+Point output_position(const WindowFit& fit, int src_w, int src_h, int sx, int sy) {
     const FitRect& r = fit.picture;
     if (src_w <= 0 || src_h <= 0) return {r.x, r.y};
     // The first whole output pixel at or after the source pixel's left (top) edge.

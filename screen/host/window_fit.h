@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "screen/geometry.h"
+
 namespace screen {
 
 // How the picture is brought to the window's size.
@@ -35,15 +37,11 @@ struct WindowFit {
 // The fit of a source picture of src_w x src_h in an output of out_w x out_h pixels.
 WindowFit fit_picture(int out_w, int out_h, int src_w, int src_h, ScaleMode mode);
 
-struct PixelPos {
-    int x = 0, y = 0;
-};
-
 // The source pixel under output position (ox, oy), kept on the picture.
-PixelPos source_pixel(const WindowFit& fit, int src_w, int src_h, double ox, double oy);
+Point source_pixel(const WindowFit& fit, int src_w, int src_h, double ox, double oy);
 
 // An output position whose source pixel is (sx, sy): the first output pixel inside it when
 // the picture is enlarged, so that source_pixel gives (sx, sy) back.
-PixelPos output_position(const WindowFit& fit, int src_w, int src_h, int sx, int sy);
+Point output_position(const WindowFit& fit, int src_w, int src_h, int sx, int sy);
 
 }  // namespace screen

@@ -345,7 +345,7 @@ TEST(CgaCloth, ClearingStaysInTheDesignModeAndShowsTheEmptyView) {
     Laid c(cloth_check::cga_build(), "key y\n", box_of(2, 2, 6, 6, 4));
     Program& g = c.s.g();
     MOVEVIEW(g, 1, 1, 1, 1);
-    const CellBox stitched = cell_box(g, 4, 4);
+    const screen::Rect stitched = cell_box(g, 4, 4);
     ASSERT_GT(count_colour(c.s.page(0), stitched.x1, stitched.y1, stitched.x2, stitched.y2, 0), 0)
         << "a stitch shows its symbol";
     ASSERT_EQ(c.s.call([](Program& p) { clear_pattern(p); }), -1);
@@ -354,7 +354,7 @@ TEST(CgaCloth, ClearingStaysInTheDesignModeAndShowsTheEmptyView) {
     EXPECT_TRUE(testing_support::CountsMatchGrid(g));
     for (int col = 1; col <= 8; ++col) {
         for (int row = 1; row <= 8; ++row) {
-            const CellBox b = cell_box(g, col, row);
+            const screen::Rect b = cell_box(g, col, row);
             EXPECT_TRUE(RectIs(c.s.page(0), b.x1, b.y1, b.x2, b.y2, 1)) << col << "," << row;
         }
     }

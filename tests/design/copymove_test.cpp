@@ -325,7 +325,7 @@ TEST(CopyMove, FromTheMainLoopWithThePenDown) {
     EXPECT_TRUE(CountsMatchGrid(g));
     EXPECT_TRUE(ClothMatchesGrid(s.page(1), g));
     for (int c = 1; c <= 3; ++c) {
-        const CellBox b = cell_box(g, c, 3);
+        const screen::Rect b = cell_box(g, c, 3);
         EXPECT_TRUE(RectIs(s.page(0), b.x1, b.y1, b.x2, b.y2, 0)) << "column " << c;
     }
 }

@@ -84,7 +84,7 @@ TEST(LoadPat, FullGridLayoutLaysEveryCellAndDrawsIt) {
     EXPECT_TRUE(RectIs(l.s.page(0), 14, 317, 426, 340, 7)) << "message line at rest";
     // A stitch in the view is drawn in the design area and marked on the cloth page.
     ASSERT_EQ(design_code(1, 5), 6);
-    const CellBox b = cell_box(l.s.g(), 1, 5);
+    const screen::Rect b = cell_box(l.s.g(), 1, 5);
     EXPECT_TRUE(RectIs(l.s.page(0), b.x1, b.y1, b.x2, b.y2, 6));
     EXPECT_EQ(l.s.page(1).at(3 * 1 + 16, 2 * 5 + 30), 6);
 }

@@ -307,7 +307,7 @@ SessionOptions options(const Build& b, bool mouse = true) {
     return o;
 }
 
-int black_in(const screen::Page& p, const CellBox& b) {
+int black_in(const screen::Page& p, const screen::Rect& b) {
     return count_colour(p, b.x1, b.y1, b.x2, b.y2, 0);
 }
 
@@ -341,7 +341,7 @@ TEST_P(DesignView, MoveViewDrawsTracksThumbsGridAndSymbols) {
     for (const Painted& r : b.move_boxes)
         EXPECT_TRUE(rect_is(p, r.box, r.colour))
             << b.build->name << ": (" << r.box.x1 << "," << r.box.y1 << ")";
-    const CellBox cell = cell_box(g, 100, 80);
+    const screen::Rect cell = cell_box(g, 100, 80);
     if (b.move_cell_corner) {
         EXPECT_EQ(cell.x1, b.move_cell_corner->x) << b.build->name;
         EXPECT_EQ(cell.y1, b.move_cell_corner->y) << b.build->name;
@@ -599,7 +599,7 @@ TEST(CgaView, CellsShowTheirSymbolsAndErasingLeavesTheLitBox) {
         EXPECT_EQ(black_in(s.page(0), cell_box(g, 5, 5)), tc.black) << tc.code;
     }
     PLACESTITCH(g, 5, 5, kEmpty);
-    const CellBox b = cell_box(g, 5, 5);
+    const screen::Rect b = cell_box(g, 5, 5);
     EXPECT_TRUE(RectIs(s.page(0), b.x1, b.y1, b.x2, b.y2, kLit));
     DRAWCELL(g, 5, 5);
     EXPECT_TRUE(RectIs(s.page(0), b.x1, b.y1, b.x2, b.y2, kLit));
@@ -707,7 +707,7 @@ TEST(HerculesView, StitchesLeaveTheClothPageAlone) {
         EXPECT_EQ(black_in(s.page(0), cell_box(g, 8, 9)), tc.black) << tc.code;
     }
     PLACESTITCH(g, 8, 9, kEmpty);
-    const CellBox b = cell_box(g, 8, 9);
+    const screen::Rect b = cell_box(g, 8, 9);
     EXPECT_TRUE(RectIs(s.page(0), b.x1, b.y1, b.x2, b.y2, kLit));
     EXPECT_EQ(s.page(1).px, cloth);
     EXPECT_EQ(s.m().display().active(), 0);

@@ -78,8 +78,8 @@ TEST(WindowFit, AScreenPixelsPlaceInTheWindowComesBackToIt) {
         const WindowFit f = fit_picture(w, h, 640, 350, ScaleMode::Sharp);
         for (int y = 0; y < 350; y += 7)
             for (int x = 0; x < 640; ++x) {
-                const PixelPos o = output_position(f, 640, 350, x, y);
-                const PixelPos back = source_pixel(f, 640, 350, o.x, o.y);
+                const Point o = output_position(f, 640, 350, x, y);
+                const Point back = source_pixel(f, 640, 350, o.x, o.y);
                 ASSERT_EQ(back.x, x) << w << "x" << h;
                 ASSERT_EQ(back.y, y) << w << "x" << h;
             }

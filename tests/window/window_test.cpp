@@ -202,12 +202,12 @@ void expect_even_lines(const PngPicture& window, const PngPicture& page, const s
         const int to = vertical_lines ? kAreaRight : kAreaBottom;
         for (int i = from; i <= to; ++i)
             source.push_back(darkness(vertical_lines ? page.at(i, s) : page.at(s, i)));
-        const screen::PixelPos a = vertical_lines
-                                       ? screen::output_position(fit, kScreenW, kScreenH, from, s)
-                                       : screen::output_position(fit, kScreenW, kScreenH, s, from);
-        const screen::PixelPos b =
-            vertical_lines ? screen::output_position(fit, kScreenW, kScreenH, to + 1, s)
-                           : screen::output_position(fit, kScreenW, kScreenH, s, to + 1);
+        const screen::Point a = vertical_lines
+                                    ? screen::output_position(fit, kScreenW, kScreenH, from, s)
+                                    : screen::output_position(fit, kScreenW, kScreenH, s, from);
+        const screen::Point b = vertical_lines
+                                    ? screen::output_position(fit, kScreenW, kScreenH, to + 1, s)
+                                    : screen::output_position(fit, kScreenW, kScreenH, s, to + 1);
         // The window line through the middle of source line s.
         const int across = vertical_lines
                                ? int(std::floor(r.y + (s + 0.5) * r.h / double(kScreenH)))
@@ -318,7 +318,7 @@ TEST_F(WindowTest, RealKeysClickAndTheCloseRequest) {
     x.window_size(*window, w, h);
     const screen::WindowFit fit =
         screen::fit_picture(w, h, kScreenW, kScreenH, screen::ScaleMode::Sharp);
-    const screen::PixelPos at = screen::output_position(fit, kScreenW, kScreenH, 104, 83);
+    const screen::Point at = screen::output_position(fit, kScreenW, kScreenH, 104, 83);
     x.click(*window, at.x, at.y);
     // Ctrl+Z takes the last stroke back, Ctrl+Y lays it again.
     x.type_with_ctrl("z");

@@ -45,7 +45,7 @@ inline ::testing::AssertionResult ViewMatchesGrid(const screen::Page& design_pag
     for (int c = g.origin_c; c < g.origin_c + g.p.view_columns; ++c) {
         for (int r = g.origin_r; r < g.origin_r + g.p.view_rows; ++r) {
             const int k = g.grid.at(c, r);
-            const design::CellBox b = design::cell_box(g, c, r);
+            const screen::Rect b = design::cell_box(g, c, r);
             for (int y = b.y1; y <= b.y2; ++y) {
                 for (int x = b.x1; x <= b.x2; ++x) {
                     int want = k > 15 ? 15 : k;
