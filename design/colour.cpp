@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "design/cell_draw.h"
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
-#include "design/stitch.h"
 #include "screen/geometry.h"
 
 namespace design {

@@ -1,8 +1,7 @@
 #include "design/stitch.h"
 
+#include "design/cell_draw.h"
 #include "design/getends/getends.h"
-#include "design/view.h"
-#include "profiles/symbols.h"
 #include "screen/primitives.h"
 
 namespace design {
@@ -61,33 +60,8 @@ void draw_cloth_mark(Program& g, int c, int r, int k) {
     g.m.draw(cloth_mark_strokes(k));
 }
 
-void draw_symbol(Program& g, int k, int x, int y) {
-    // "BM x,y" without a string: an absolute move is not scaled and draws nothing.
-    screen::Pen& pen = g.m.display().pen();
-    pen.x = x;
-    pen.y = y;
-    g.m.draw(profiles::stitch_symbol(k));
-}
-
-namespace {
-
-// The cell box lit with the code's symbol (none for an empty cell), as the two-colour builds
-// show a stitch.
-void draw_symbol_cell(Program& g, int c, int r, int k) {
-    const screen::Rect b = cell_box(g, c, r);
-    g.m.fill_box(b.x1, b.y1, b.x2, b.y2, 16);
-    draw_symbol(g, k, b.x1, b.y1);
-}
-
-}  // namespace
-
 void PLACESTITCH(Program& g, int c, int r, int k) {
-    if (in_view(g, c, r)) {
-        if (g.p.uses_symbols)
-            draw_symbol_cell(g, c, r, k);
-        else
-            draw_cell_code(g, c, r, k);
-    }
+    if (in_view(g, c, r)) draw_cell_code(g, c, r, k);
     TALLYCELL(g, c, r, k);
     g.grid.store(c, r, std::uint8_t(k));
     // Only the EGA build keeps its cloth picture up to date; the others draw it when shown.

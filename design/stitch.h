@@ -25,7 +25,4 @@ std::string cloth_mark_strokes(int k);
 // left where the strings leave it.
 void draw_cloth_mark(screen::Page& page, screen::Pen& pen, int c, int r, int k);
 
-// The stitch symbol of code k with the pen at (x, y), the top-left pixel of a cell box.
-void draw_symbol(Program& g, int k, int x, int y);
-
 }  // namespace design

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "design/arith.h"
+#include "design/cell_draw.h"
 #include "design/cloth.h"
 #include "design/dialogs.h"
 #include "design/keys/keys.h"
-#include "design/stitch.h"
 #include "screen/draw_macro.h"
 #include "screen/primitives.h"
 
@@ -92,17 +92,6 @@ int thumb_offset(const ThumbRule& rule, int origin) {
 
 }  // namespace
 
-Rect cell_box(const Program& g, int c, int r) {
-    const int x1 = (c - g.origin_c) * g.p.pitch_x + 21;
-    const int y1 = (r - g.origin_r) * g.p.pitch_y + 21;
-    return {x1, y1, x1 + g.p.cell_w, y1 + g.p.cell_h};
-}
-
-bool in_view(const Program& g, int c, int r) {
-    return c >= g.origin_c && c < g.origin_c + g.p.view_columns && r >= g.origin_r &&
-           r < g.origin_r + g.p.view_rows;
-}
-
 int arrow_colour_of(const Program& g, int code) {
     // The two-colour builds have no arrow colour table: their arrow and cursor are black.
     if (g.p.uses_symbols) return 0;
@@ -110,18 +99,8 @@ int arrow_colour_of(const Program& g, int code) {
     return g.arrow_colour[std::size_t(code)];
 }
 
-void draw_cell_code(Program& g, int c, int r, int k) {
-    const Rect b = cell_box(g, c, r);
-    g.m.fill_box(b.x1, b.y1, b.x2, b.y2, k);
-    if (k == 15) g.m.fill_box(b.x1 + 2, b.y1 + 1, b.x2 - 2, b.y2 - 1, 0);
-}
-
 void DRAWCELL(Program& g, int c, int r) {
-    const int k = g.grid.at(c, r);
-    if (!g.p.uses_symbols) return draw_cell_code(g, c, r, k);
-    const Rect b = cell_box(g, c, r);
-    g.m.fill_box(b.x1, b.y1, b.x2, b.y2, 15);
-    if (k != kEmpty) draw_symbol(g, k, b.x1, b.y1);
+    draw_cell_code(g, c, r, g.grid.at(c, r));
 }
 
 void DRAWCURSOR(Program& g) {

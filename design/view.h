@@ -5,19 +5,16 @@
 #include <string>
 #include <string_view>
 
+// The cells of the view (cell_box, in_view, draw_cell_code) come with it.
+#include "design/cell_draw.h"
 #include "design/state.h"
 #include "screen/geometry.h"
 
 namespace design {
 
-// The box of cell (c, r) in the design area, the grid lines around it left out.
-screen::Rect cell_box(const Program& g, int c, int r);
-bool in_view(const Program& g, int c, int r);
 // The colour of the cursor cross and the arrow pointer over a cell of this code.
 int arrow_colour_of(const Program& g, int code);
 
-// Draws the cell box of (c, r) in code k's colour, as the EGA build shows a stitch.
-void draw_cell_code(Program& g, int c, int r, int k);
 void DRAWCELL(Program& g, int c, int r);
 void DRAWCURSOR(Program& g);
 
