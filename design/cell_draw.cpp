@@ -35,4 +35,11 @@ void draw_symbol(Program& g, int k, int x, int y) {
     g.m.draw(profiles::stitch_symbol(k));
 }
 
+void draw_grid_lines(Program& g) {
+    const int right = 20 + g.p.view_columns * g.p.pitch_x;
+    const int bottom = 20 + g.p.view_rows * g.p.pitch_y;
+    for (int y = 20; y <= bottom; y += g.p.pitch_y) g.m.line(20, y, right, y, 0);
+    for (int x = 20; x <= right; x += g.p.pitch_x) g.m.line(x, 20, x, bottom, 0);
+}
+
 }  // namespace design

@@ -21,4 +21,8 @@ void draw_cell_code(Program& g, int c, int r, int k);
 // The stitch symbol of code k with the pen at (x, y), the top-left pixel of a cell box.
 void draw_symbol(Program& g, int k, int x, int y);
 
+// The grid lines of the design area: a horizontal line at every cell pitch down and a
+// vertical one at every pitch across.
+void draw_grid_lines(Program& g);
+
 }  // namespace design

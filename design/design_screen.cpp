@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "design/cell_draw.h"
 #include "design/colour.h"
 #include "design/dialogs.h"
 #include "design/menu.h"
@@ -313,14 +314,6 @@ constexpr profiles::PerBuild<std::span<const Step>> kSteps{
 
 std::span<const Step> steps(const Program& g) {
     return g.p.pick(kSteps);
-}
-
-// Horizontal lines at every cell pitch down, vertical ones at every pitch across.
-void draw_grid_lines(Program& g) {
-    const int right = 20 + g.p.view_columns * g.p.pitch_x;
-    const int bottom = 20 + g.p.view_rows * g.p.pitch_y;
-    for (int y = 20; y <= bottom; y += g.p.pitch_y) g.m.line(20, y, right, y, 0);
-    for (int x = 20; x <= right; x += g.p.pitch_x) g.m.line(x, 20, x, bottom, 0);
 }
 
 void run_step(Program& g, const Step& s) {

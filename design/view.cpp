@@ -133,13 +133,6 @@ int horizontal_thumb(int origin_column) {
 
 namespace {
 
-void draw_grid_lines(Program& g) {
-    const int right = 20 + g.p.view_columns * g.p.pitch_x;
-    const int bottom = 20 + g.p.view_rows * g.p.pitch_y;
-    for (int y = 20; y <= bottom; y += g.p.pitch_y) g.m.line(20, y, right, y, 0);
-    for (int x = 20; x <= right; x += g.p.pitch_x) g.m.line(x, 20, x, bottom, 0);
-}
-
 void fill(Program& g, const Rect& r, int colour) {
     g.m.fill_box(r.x1, r.y1, r.x2, r.y2, colour);
 }
