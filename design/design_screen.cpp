@@ -5,78 +5,29 @@
 
 #include "design/cell_draw.h"
 #include "design/colour.h"
-#include "design/dialogs.h"
+#include "design/draw_steps.h"
 #include "design/menu.h"
 #include "design/pen.h"
 
 namespace design {
 
-using screen::Rect;
-
-void bevelled_box(Program& g, Rect i, Rect o, int px, int py) {
-    g.m.box(i.x1, i.y1, i.x2, i.y2, 0);
-    g.m.box(o.x1, o.y1, o.x2, o.y2, 0);
-    g.m.line(i.x1, i.y1, o.x1, o.y1, 0);
-    g.m.line(i.x2, i.y2, o.x2, o.y2, 0);
-    g.m.paint(px, py, 8, 0);
-    g.m.line(i.x2, i.y1, o.x2, o.y1, 0);
-    g.m.line(i.x1, i.y2, o.x1, o.y2, 0);
-}
-
 namespace {
 
-// One drawing step of the design screen. Lines, boxes and paint borders are all colour 0.
-enum class Op {
-    TextColour,  // text colour (colour, colour2), where the build sets colours
-    Fill,        // filled box r in colour
-    Box,         // box outline r
-    Line,        // line from (r.x1, r.y1) to (r.x2, r.y2)
-    Paint,       // paint fill at (r.x1, r.y1) with colour
-    Bevel,       // bevelled box: inner r, outer o, paint point (px, py)
-    Grid,        // the grid lines of the design area
-    Text,        // text at row r.y1, column r.x1, the line ended
-    ColourBox,   // the inside of the current-colour box
-    Menu,        // the menu panel
-    Pen,         // pen state "DOWN", then the pen toggle
-};
+using namespace steps;
 
-struct Step {
-    Op op;
-    Rect r{};
-    int colour = 0;
-    int colour2 = 0;
-    Rect o{};
-    int px = 0, py = 0;
-    std::string_view text{};
-};
+// The pen indicator with the pen up: PENTOGGLE shows the state it toggles from.
+void draw_pen_up(Program& g) {
+    g.pen = PenState::Down;
+    PENTOGGLE(g);
+}
 
-constexpr Step text_colour_step(int fg, int bg) {
-    return {Op::TextColour, {}, fg, bg};
-}
-constexpr Step fill(int x1, int y1, int x2, int y2, int c) {
-    return {Op::Fill, {x1, y1, x2, y2}, c};
-}
-constexpr Step box(int x1, int y1, int x2, int y2) {
-    return {Op::Box, {x1, y1, x2, y2}};
-}
-constexpr Step line(int x1, int y1, int x2, int y2) {
-    return {Op::Line, {x1, y1, x2, y2}};
-}
-constexpr Step paint(int x, int y, int c) {
-    return {Op::Paint, {x, y, x, y}, c};
-}
-constexpr Step bevel(Rect i, Rect o, int px, int py) {
-    return {Op::Bevel, i, 0, 0, o, px, py, {}};
-}
-constexpr Step text(int row, int col, std::string_view s) {
-    return {Op::Text, {col, row, col, row}, 0, 0, {}, 0, 0, s};
-}
-constexpr Step op(Op o) {
-    return {o};
-}
+constexpr Step grid = call(draw_grid_lines);
+constexpr Step colour_box = call(draw_colour_box);
+constexpr Step menu = call(SHOWMENU);
+constexpr Step pen_up = call(draw_pen_up);
 
 constexpr Step kEgaSteps[] = {
-    text_colour_step(14, 0),
+    text_colour(14, 0),
     fill(0, 0, 639, 350, 7),
     // Design-area frame.
     bevel({20, 20, 420, 296}, {14, 15, 426, 301}, 25, 17),
@@ -106,7 +57,7 @@ constexpr Step kEgaSteps[] = {
     paint(432, 50, 15),
     fill(35, 305, 55, 313, 0),
     fill(432, 28, 445, 40, 0),
-    op(Op::Grid),
+    grid,
     // Side panel.
     box(450, 16, 630, 330),
     // Pencil indicator box.
@@ -115,29 +66,29 @@ constexpr Step kEgaSteps[] = {
     // Current-colour box.
     fill(535, 270, 620, 290, 18),
     bevel({535, 270, 620, 290}, {530, 266, 625, 294}, 540, 268),
-    op(Op::ColourBox),
+    colour_box,
     // Movement-key panel.
     fill(535, 170, 620, 255, 0),
     bevel({535, 170, 620, 255}, {530, 166, 625, 259}, 540, 168),
-    text_colour_step(14, 0),
+    text_colour(14, 0),
     text(14, 69, "ALT. MVMT"),
     text(15, 71, "KEYS"),
-    text_colour_step(12, 0),
+    text_colour(12, 0),
     text(16, 71, "Q W E"),
     text(17, 71, "A   D"),
     text(18, 71, "Z X C"),
     // Menu box and its panel.
     fill(460, 55, 620, 155, 0),
     bevel({460, 55, 620, 155}, {455, 51, 625, 159}, 467, 53),
-    op(Op::Menu),
+    menu,
     // Product box and status box.
     fill(460, 25, 620, 42, 0),
     bevel({460, 25, 620, 42}, {455, 21, 625, 46}, 465, 23),
     fill(460, 307, 620, 322, 0),
     bevel({460, 307, 620, 322}, {455, 303, 625, 326}, 465, 305),
-    text_colour_step(3, 0),
+    text_colour(3, 0),
     text(3, 65, "Needlepad"),
-    op(Op::Pen),
+    pen_up,
 };
 
 constexpr Step kHerculesSteps[] = {
@@ -173,7 +124,7 @@ constexpr Step kHerculesSteps[] = {
     // Design-area frame and grid.
     bevel({20, 20, 470, 296}, {14, 15, 476, 301}, 25, 17),
     paint(25, 25, 18),
-    op(Op::Grid),
+    grid,
     // Side panel with its shadow.
     box(530, 16, 710, 300),
     line(530, 16, 525, 20),
@@ -188,7 +139,7 @@ constexpr Step kHerculesSteps[] = {
     // Current-colour box.
     fill(615, 270, 700, 290, 18),
     bevel({615, 270, 700, 290}, {610, 266, 705, 294}, 620, 268),
-    op(Op::ColourBox),
+    colour_box,
     // Movement-key panel.
     fill(615, 170, 700, 255, 0),
     bevel({615, 170, 700, 255}, {610, 166, 705, 259}, 620, 168),
@@ -200,12 +151,12 @@ constexpr Step kHerculesSteps[] = {
     // Menu box and its panel.
     fill(540, 55, 700, 155, 0),
     bevel({540, 55, 700, 155}, {535, 51, 705, 159}, 547, 53),
-    op(Op::Menu),
+    menu,
     // Product box.
     fill(540, 25, 700, 42, 0),
     bevel({540, 25, 700, 42}, {535, 21, 705, 46}, 545, 23),
     text(3, 66, "Needlepad"),
-    op(Op::Pen),
+    pen_up,
 };
 
 // The CGA boxes are drawn with their bevel lines spelt out: the band between inner and
@@ -245,7 +196,7 @@ constexpr Step kCgaSteps[] = {
     // Design-area frame and grid.
     bevel({20, 20, 410, 170}, {14, 15, 416, 175}, 25, 17),
     paint(25, 25, 18),
-    op(Op::Grid),
+    grid,
     // Side panel with its shadow.
     box(450, 5, 630, 191),
     line(450, 5, 445, 9),
@@ -273,7 +224,7 @@ constexpr Step kCgaSteps[] = {
     line(620, 163, 625, 165),
     line(620, 152, 625, 150),
     line(540, 165, 545, 163),
-    op(Op::ColourBox),
+    colour_box,
     // Movement-key panel.
     fill(545, 96, 620, 145, 0),
     box(545, 96, 620, 145),
@@ -296,7 +247,7 @@ constexpr Step kCgaSteps[] = {
     paint(477, 28, 8),
     line(620, 30, 625, 28),
     line(460, 90, 455, 92),
-    op(Op::Menu),
+    menu,
     // Product box.
     fill(460, 12, 620, 24, 0),
     box(455, 10, 625, 26),
@@ -306,60 +257,20 @@ constexpr Step kCgaSteps[] = {
     line(455, 26, 460, 24),
     line(620, 12, 625, 10),
     text(3, 65, "Needlepad"),
-    op(Op::Pen),
+    pen_up,
 };
 
 constexpr profiles::PerBuild<std::span<const Step>> kSteps{
     .ega = kEgaSteps, .cga = kCgaSteps, .hercules = kHerculesSteps};
 
-std::span<const Step> steps(const Program& g) {
+std::span<const Step> screen_steps(const Program& g) {
     return g.p.pick(kSteps);
-}
-
-void run_step(Program& g, const Step& s) {
-    switch (s.op) {
-        case Op::TextColour:
-            text_colour(g, s.colour, s.colour2);
-            break;
-        case Op::Fill:
-            g.m.fill_box(s.r.x1, s.r.y1, s.r.x2, s.r.y2, s.colour);
-            break;
-        case Op::Box:
-            g.m.box(s.r.x1, s.r.y1, s.r.x2, s.r.y2, 0);
-            break;
-        case Op::Line:
-            g.m.line(s.r.x1, s.r.y1, s.r.x2, s.r.y2, 0);
-            break;
-        case Op::Paint:
-            g.m.paint(s.r.x1, s.r.y1, s.colour, 0);
-            break;
-        case Op::Bevel:
-            bevelled_box(g, s.r, s.o, s.px, s.py);
-            break;
-        case Op::Grid:
-            draw_grid_lines(g);
-            break;
-        case Op::Text:
-            g.m.locate(s.r.y1, s.r.x1);
-            g.m.print_line(s.text);
-            break;
-        case Op::ColourBox:
-            draw_colour_box(g);
-            break;
-        case Op::Menu:
-            SHOWMENU(g);
-            break;
-        case Op::Pen:
-            g.pen = PenState::Down;
-            PENTOGGLE(g);
-            break;
-    }
 }
 
 }  // namespace
 
 void DRAWSCREEN(Program& g) {
-    for (const Step& s : steps(g)) run_step(g, s);
+    draw_steps(g, screen_steps(g));
 }
 
 }  // namespace design

@@ -3,51 +3,15 @@
 #include <cctype>
 #include <span>
 
+#include "design/draw_steps.h"
 #include "design/keys/keys.h"
 #include "screen/geometry.h"
 
 namespace design {
 
-void text_colour(Program& g, int fg, int bg) {
-    if (g.p.sets_colours) g.m.color(fg, bg);
-}
-
-void print_at(Program& g, int row, int col, std::string_view text) {
-    g.m.locate(row, col);
-    g.m.print(text);
-}
-
 namespace {
 
 using screen::Rect;
-
-// One drawing step of a panel: a filled box, an outline box, a line or a paint fill (at
-// (x1, y1) with `colour` up to `border`).
-struct Step {
-    enum Op { Fill, Box, Line, Paint } op;
-    Rect r;
-    int colour;
-    int border = 0;
-};
-
-void draw(Program& g, std::span<const Step> steps) {
-    for (const Step& s : steps) {
-        switch (s.op) {
-            case Step::Fill:
-                g.m.fill_box(s.r.x1, s.r.y1, s.r.x2, s.r.y2, s.colour);
-                break;
-            case Step::Box:
-                g.m.box(s.r.x1, s.r.y1, s.r.x2, s.r.y2, s.colour);
-                break;
-            case Step::Line:
-                g.m.line(s.r.x1, s.r.y1, s.r.x2, s.r.y2, s.colour);
-                break;
-            case Step::Paint:
-                g.m.paint(s.r.x1, s.r.y1, s.colour, s.border);
-                break;
-        }
-    }
-}
 
 // A piece of text printed in a colour (the colour is set only where the build sets colours).
 struct Piece {
@@ -218,7 +182,7 @@ std::string upper(std::string s) {
 void SHOWMSG(Program& g, std::string_view text) {
     const DialogLayout& l = layout(g);
     if (g.p.message_saves_screen) g.whole_screen = g.m.get_block(0, 0, 639, 199);
-    draw(g, l.message_panel);
+    draw_steps(g, l.message_panel);
     text_colour(g, 12, 0);
     print_at(g, g.p.message_row, 5 + (45 - int(text.size())) / 2, text);
 }
@@ -249,7 +213,7 @@ std::string YESNO(Program& g, std::string_view question) {
         text_colour(g, piece.colour, 0);
         g.m.print(piece.text);
     }
-    draw(g, l.yesno_bars);
+    draw_steps(g, l.yesno_bars);
     const bool mouse = g.mouse_present == 1;
     if (mouse) g.m.mouse(1);
     while (answer != "Y" && answer != "N") {
@@ -279,7 +243,7 @@ std::string CHOOSE(Program& g, std::string_view question, std::string_view first
     const DialogLayout& l = layout(g);
     const Rect& saved = l.choose_saved;
     const screen::Block under = g.m.get_block(saved.x1, saved.y1, saved.x2, saved.y2);
-    draw(g, l.choose_box);
+    draw_steps(g, l.choose_box);
 
     std::string answer;
     const std::string key1(first.substr(0, 1));
@@ -295,7 +259,7 @@ std::string CHOOSE(Program& g, std::string_view question, std::string_view first
     g.m.print(key2);
     text_colour(g, 12, 0);
     g.m.print(second.substr(1));
-    draw(g, l.choose_bars);
+    draw_steps(g, l.choose_bars);
 
     const bool mouse = g.mouse_present == 1;
     // The box is shown on the cloth page where there is one; the pointer goes there too.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+// The message line prints with text_colour and print_at, and so do its users.
+#include "design/screen_text.h"
 #include "design/state.h"
 
 namespace design {
@@ -16,10 +18,5 @@ std::string YESNO(Program& g, std::string_view question);
 // The first letter of `first` or of `second`, or the Escape character.
 std::string CHOOSE(Program& g, std::string_view question, std::string_view first,
                    std::string_view second);
-
-// Text colour (fg, bg) where the build sets colours; the two-colour builds set none.
-void text_colour(Program& g, int fg, int bg);
-// Prints at (row, col).
-void print_at(Program& g, int row, int col, std::string_view text);
 
 }  // namespace design

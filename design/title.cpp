@@ -1,26 +1,15 @@
 #include "design/title.h"
 
+#include <span>
+
 #include "design/dialogs.h"
+#include "design/draw_steps.h"
 #include "design/program.h"
 #include "design/title_letters.h"
 
 namespace design {
 
 namespace {
-
-// One step of a frame: a drawing-macro string or a paint fill; unused steps are None.
-struct FrameStep {
-    enum Kind { None, Macro, Paint } kind = None;
-    std::string_view macro;
-    int x = 0, y = 0, colour = 0, border = 0;
-};
-
-constexpr FrameStep macro(std::string_view text) {
-    return {FrameStep::Macro, text};
-}
-constexpr FrameStep paint(int x, int y, int colour, int border) {
-    return {FrameStep::Paint, {}, x, y, colour, border};
-}
 
 enum class Ellipse { None, FilledBeforeLetters, OutlineAfterLetters };
 
@@ -34,8 +23,8 @@ struct TitleLayout {
     int presents_row, presents_column;
     // The second page starts with the mode selected again instead of a clear screen.
     bool reselects_mode;
-    std::array<FrameStep, 4> frame;
-    int text_colour;  // -1: none set
+    std::span<const Step> frame;  // drawing-macro strings and paint fills
+    int text_colour;              // -1: none set
     int text_column;
     // The mode is checked through the error flag after selecting it (else an adapter
     // handler is armed before it), and the flag is left as it is before the logo is read
@@ -52,59 +41,24 @@ constexpr std::string_view kHerculesFrame =
 constexpr std::string_view kHerculesBevels =
     "BM40,12 C0 BF18 NH18 R601 NE18 D280 NF18 L601 NG18 U280";
 
+constexpr Step kEgaTitleFrame[] = {steps::macro("BM0,0"), steps::macro(kEgaFrame),
+                                   steps::paint(100, 100, 16, 6), steps::macro(kEgaBevels)};
+constexpr Step kCgaTitleFrame[] = {steps::macro("BM60,10 C2 H5 R211 NG5 D101 NH5 L211 NE5 U101"),
+                                   steps::macro("BM60,10 C2 R201 D91 L201 U91 BF3 P3,2")};
+constexpr Step kHerculesTitleFrame[] = {steps::macro("BM40,12"), steps::macro(kHerculesFrame),
+                                        steps::paint(100, 100, 16, 6),
+                                        steps::macro(kHerculesBevels)};
+
 constexpr profiles::PerBuild<TitleLayout> kLayouts = {
     // EGA
-    {screen::ModeId::Ega,
-     20,
-     4,
-     9,
-     "BM110,200",
-     "BM370,200",
-     Ellipse::FilledBeforeLetters,
-     320,
-     18,
-     27,
-     false,
-     {macro("BM0,0"), macro(kEgaFrame), paint(100, 100, 16, 6), macro(kEgaBevels)},
-     14,
-     17,
-     false,
-     false},
+    {screen::ModeId::Ega, 20, 4, 9, "BM110,200", "BM370,200", Ellipse::FilledBeforeLetters, 320, 18,
+     27, false, kEgaTitleFrame, 14, 17, false, false},
     // CGA
-    {screen::ModeId::CgaFour,
-     10,
-     3,
-     2,
-     "BM50,100",
-     "BM180,100",
-     Ellipse::None,
-     0,
-     18,
-     7,
-     false,
-     {macro("BM60,10 C2 H5 R211 NG5 D101 NH5 L211 NE5 U101"),
-      macro("BM60,10 C2 R201 D91 L201 U91 BF3 P3,2")},
-     -1,
-     1,
-     true,
-     true},
+    {screen::ModeId::CgaFour, 10, 3, 2, "BM50,100", "BM180,100", Ellipse::None, 0, 18, 7, false,
+     kCgaTitleFrame, -1, 1, true, true},
     // Hercules
-    {screen::ModeId::Hercules,
-     20,
-     16,
-     16,
-     "BM150,200",
-     "BM410,200",
-     Ellipse::OutlineAfterLetters,
-     360,
-     18,
-     29,
-     true,
-     {macro("BM40,12"), macro(kHerculesFrame), paint(100, 100, 16, 6), macro(kHerculesBevels)},
-     -1,
-     17,
-     false,
-     false},
+    {screen::ModeId::Hercules, 20, 16, 16, "BM150,200", "BM410,200", Ellipse::OutlineAfterLetters,
+     360, 18, 29, true, kHerculesTitleFrame, -1, 17, false, false},
 };
 
 const TitleLayout& layout(const Program& g) {
@@ -209,10 +163,7 @@ void draw_monogram_page(Program& g) {
 }
 
 void draw_logo_frame(Program& g) {
-    for (const FrameStep& step : layout(g).frame) {
-        if (step.kind == FrameStep::Macro) g.m.draw(step.macro);
-        if (step.kind == FrameStep::Paint) g.m.paint(step.x, step.y, step.colour, step.border);
-    }
+    draw_steps(g, layout(g).frame);
 }
 
 void print_notices(Program& g) {
