@@ -3,11 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "design/dialogs.h"
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
-#include "design/undo.h"
-#include "design/view.h"
+#include "design/screen_text.h"
 #include "screen/draw_macro.h"
 #include "screen/primitives.h"
 
@@ -198,20 +196,6 @@ void VIEWCLOTH(Program& g) {
     if (g.p.keeps_cloth_page()) g.m.put_block(g.arrow_block, x, y);
     print_at(g, v.prompt_row, v.prompt_col, std::string(v.prompt.size(), ' '));
     leave_cloth(g);
-}
-
-void clear_pattern(Program& g) {
-    if (YESNO(g, "Are you sure you want to clear ?") != "Y") return;
-    SHOWMSG(g, "Clearing Design");
-    clear_grid(g);
-    mark_saved(g);
-    MOVEVIEW(g, 1, 1, 1, 1);
-    // The two-page builds keep a frame on the cloth page; CGA has no cloth page.
-    if (g.p.has_cloth_page()) prepare_cloth_page(g, true);
-    CLEARMSG(g);
-    // The CGA message line puts back the whole screen it covered, the old view with it.
-    if (g.p.message_saves_screen) MOVEVIEW(g, 1, 1, 1, 1);
-    ERRBEEP(g);
 }
 
 }  // namespace design

@@ -1,5 +1,5 @@
 // The cloth picture: its frame, how each build shows and leaves it, the design outline the
-// two-colour builds draw it as, the view-cloth command, and clearing the pattern.
+// two-colour builds draw it as, and the view-cloth command.
 #pragma once
 
 #include <string>
@@ -43,6 +43,5 @@ void draw_outline_mark(screen::Page& page, screen::Pen& pen, std::string_view st
                        int y);
 
 void VIEWCLOTH(Program& g);
-void clear_pattern(Program& g);
 
 }  // namespace design

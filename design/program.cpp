@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "design/center.h"
+#include "design/clear_pattern.h"
 #include "design/cloth.h"
 #include "design/colour.h"
 #include "design/design_screen.h"
@@ -28,15 +29,6 @@
 #include "design/view.h"
 
 namespace design {
-
-void NOADAPTER(Program& g) {
-    g.m.disarm();
-    g.m.text_mode();
-    g.m.cls();
-    print_at(g, 5, 5, g.p.adapter_line);
-    print_at(g, 6, 5, "Unable to run on this display.");
-    g.m.end(1);
-}
 
 int FILEMISSING(Program& g, const std::string& name) {
     g.error_flag = 0;

@@ -18,8 +18,6 @@ void run(Program& g);
 // The process entry of a build: the host and machine the environment names, then `run`.
 int run_build(const profiles::Profile& profile);
 
-// The adapter message: text mode, the two lines, and the end of the program.
-[[noreturn]] void NOADAPTER(Program& g);
 // 1 when the file cannot be opened for reading, else 0.
 int FILEMISSING(Program& g, const std::string& name);
 

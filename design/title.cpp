@@ -4,7 +4,6 @@
 
 #include "design/dialogs.h"
 #include "design/draw_steps.h"
-#include "design/program.h"
 #include "design/title_letters.h"
 
 namespace design {
@@ -99,6 +98,15 @@ void start_logo_page(Program& g, const TitleLayout& t) {
 }
 
 }  // namespace
+
+void NOADAPTER(Program& g) {
+    g.m.disarm();
+    g.m.text_mode();
+    g.m.cls();
+    print_at(g, 5, 5, g.p.adapter_line);
+    print_at(g, 6, 5, "Unable to run on this display.");
+    g.m.end(1);
+}
 
 const std::array<std::string_view, 4>& notice_lines() {
     static constexpr std::array<std::string_view, 4> lines = {

@@ -59,4 +59,7 @@ bool decode_logo_record(std::string_view record, int& k, int last, std::vector<L
 // The title pages; selects the graphics mode and arms the main module's error trap.
 void TITLE(Program& g);
 
+// The adapter message: text mode, the two lines, and the end of the program.
+[[noreturn]] void NOADAPTER(Program& g);
+
 }  // namespace design

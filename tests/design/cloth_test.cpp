@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design/clear_pattern.h"
 #include "design/cloth.h"
 #include "design/getends/getends.h"
 #include "design/keys/keys.h"
