@@ -2,18 +2,16 @@
 // beside a plain loop doing comparable work.
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
-// jpeglib.h needs size_t and FILE declared before it.
-#include <jpeglib.h>
 
 #include "design/print/print_chart.h"
 #include "pattern/import.h"
 #include "pattern/pat_layouts.h"
 #include "pattern/picture.h"
+#include "tests/support/jpeg_file.h"
 
 namespace {
 
@@ -21,38 +19,14 @@ constexpr int kPhotoW = 4000, kPhotoH = 3000;
 
 // A smooth photograph-like picture: gradients and rings, as a quality-90 JPEG.
 const std::string& photo_jpeg() {
-    static const std::string bytes = [] {
-        jpeg_compress_struct info;
-        jpeg_error_mgr err;
-        info.err = jpeg_std_error(&err);
-        jpeg_create_compress(&info);
-        unsigned char* buffer = nullptr;
-        unsigned long size = 0;
-        jpeg_mem_dest(&info, &buffer, &size);
-        info.image_width = kPhotoW;
-        info.image_height = kPhotoH;
-        info.input_components = 3;
-        info.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&info);
-        jpeg_set_quality(&info, 90, TRUE);
-        jpeg_start_compress(&info, TRUE);
-        std::vector<unsigned char> row(kPhotoW * 3);
-        for (int y = 0; y < kPhotoH; ++y) {
-            for (int x = 0; x < kPhotoW; ++x) {
-                const int d = ((x - 2000) * (x - 2000) + (y - 1500) * (y - 1500)) / 4000;
-                row[std::size_t(3 * x)] = std::uint8_t(x * 255 / kPhotoW);
-                row[std::size_t(3 * x + 1)] = std::uint8_t(y * 255 / kPhotoH);
-                row[std::size_t(3 * x + 2)] = std::uint8_t(d);
-            }
-            JSAMPROW rows[1] = {row.data()};
-            jpeg_write_scanlines(&info, rows, 1);
-        }
-        jpeg_finish_compress(&info);
-        jpeg_destroy_compress(&info);
-        std::string out(reinterpret_cast<char*>(buffer), size);
-        std::free(buffer);
-        return out;
-    }();
+    static const std::string bytes = test_files::jpeg_file(
+        kPhotoW, kPhotoH,
+        [](int x, int y) {
+            const int d = ((x - 2000) * (x - 2000) + (y - 1500) * (y - 1500)) / 4000;
+            return std::uint32_t(x * 255 / kPhotoW) << 16 | std::uint32_t(y * 255 / kPhotoH) << 8 |
+                   std::uint8_t(d);
+        },
+        90);
     return bytes;
 }
 

@@ -1,5 +1,6 @@
-// What the fuzz targets share: a stop with a message, and the check that the pattern grid
-// holds only colours and the empty code, an untouched border ring and matching stitch counts.
+// What the fuzz targets share: a design program on a headless machine, a stop with a message,
+// and the check that the pattern grid holds only colours and the empty code, an untouched
+// border ring and matching stitch counts.
 #pragma once
 
 #include <array>
@@ -7,10 +8,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "design/state.h"
+#include "profiles/profile.h"
+#include "screen/host/host_headless.h"
+#include "screen/machine.h"
 
 namespace fuzz_support {
+
+// A design program with `profile` on a headless machine with no input and no folder, its
+// error trap armed, in the design screen's mode when asked; one serves every input of a target.
+struct Headless {
+    explicit Headless(const profiles::Profile& profile, bool design_mode = false)
+        : host(""), machine(host, options()), g(machine, profile) {
+        g.arm_flag_trap();
+        if (design_mode) machine.screen(g.p.design_mode, 0);
+    }
+    static screen::MachineOptions options() {
+        screen::MachineOptions o;
+        o.folder = "/nonexistent";
+        o.getenv = [](std::string_view) { return std::string(); };
+        return o;
+    }
+    screen::HeadlessHost host;
+    screen::Machine machine;
+    design::Program g;
+};
 
 [[noreturn]] inline void fault(const char* what, int a = 0, int b = 0) {
     std::fprintf(stderr, "fuzz target: %s (%d, %d)\n", what, a, b);

@@ -7,32 +7,10 @@
 #include "design/state.h"
 #include "design/title.h"
 #include "profiles/profile.h"
-#include "screen/host/host_headless.h"
-#include "screen/machine.h"
 #include "tests/fuzz/fuzz_support.h"
 
-namespace {
-
-struct Title {
-    Title() : host(""), machine(host, options()), g(machine, profiles::ega_profile()) {
-        g.arm_flag_trap();
-        machine.screen(g.p.design_mode, 0);
-    }
-    static screen::MachineOptions options() {
-        screen::MachineOptions o;
-        o.folder = "/nonexistent";
-        o.getenv = [](std::string_view) { return std::string(); };
-        return o;
-    }
-    screen::HeadlessHost host;
-    screen::Machine machine;
-    design::Program g;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Title title;
+    static fuzz_support::Headless title(profiles::ega_profile(), true);
     design::Program& g = title.g;
     title.machine.cls();
     const screen::Page& page = title.machine.display().page(0);

@@ -8,31 +8,10 @@
 #include "design/patfiles/pattern_reader.h"
 #include "design/state.h"
 #include "profiles/profile.h"
-#include "screen/host/host_headless.h"
-#include "screen/machine.h"
 #include "tests/fuzz/fuzz_support.h"
 
-namespace {
-
-struct Reader {
-    Reader() : host(""), machine(host, options()), g(machine, profiles::cga_profile()) {
-        g.arm_flag_trap();
-    }
-    static screen::MachineOptions options() {
-        screen::MachineOptions o;
-        o.folder = "/nonexistent";
-        o.getenv = [](std::string_view) { return std::string(); };
-        return o;
-    }
-    screen::HeadlessHost host;
-    screen::Machine machine;
-    design::Program g;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Reader reader;
+    static fuzz_support::Headless reader(profiles::cga_profile());
     design::Program& g = reader.g;
     g.grid.empty();
     g.column_count.fill(0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pattern/grid.h"
+#include "tests/support/jpeg_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace tool_testing {
@@ -27,7 +28,7 @@ std::string read_bytes(const std::filesystem::path& path);
 
 // An RGB picture file of w x h pixels, pixel (x, y) coloured by `colour` (0xRRGGBB).
 std::string png_file(int w, int h, std::uint32_t (*colour)(int x, int y));
-std::string jpeg_file(int w, int h, std::uint32_t (*colour)(int x, int y), int quality = 95);
+using test_files::jpeg_file;
 
 // The grid a pattern file in the folder holds; the test fails when it cannot be read.
 pattern::Grid read_pat(const std::filesystem::path& path);
